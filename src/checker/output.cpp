@@ -1,0 +1,82 @@
+#include "checker/output.h"
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+namespace scrutext {
+
+Output::Output(int fd) : fd_(fd) {}
+Output::Output() : fd_(-1) {}
+Output::~Output() { flush(); }
+
+void Output::send(const char *s, size_t n) {
+  if (fd_ < 0) {
+    mem_.append(s, n);
+    return;
+  }
+  while (n > 0 && !failed_) {
+    ssize_t k = ::write(fd_, s, n);
+    if (k < 0 && errno == EINTR) continue;
+    if (k <= 0) {
+      failed_ = true;
+      break;
+    }
+    s += k;
+    n -= static_cast<size_t>(k);
+  }
+}
+
+void Output::drain() {
+  send(buf_, used_);
+  used_ = 0;
+}
+
+void Output::write(const char *s, size_t n) {
+  if (n > kBufSize - used_) drain();
+  if (n > kBufSize) {
+    send(s, n);
+    return;
+  }
+  memcpy(buf_ + used_, s, n);
+  used_ += n;
+}
+
+void Output::puts(const char *s) { write(s, strlen(s)); }
+
+void Output::putc(char c) {
+  if (used_ == kBufSize) drain();
+  buf_[used_++] = c;
+}
+
+void Output::putnum(int64_t v) {
+  char tmp[24];
+  char *p = tmp + sizeof tmp;
+  uint64_t u = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+  do {
+    *--p = static_cast<char>('0' + u % 10);
+    u /= 10;
+  } while (u != 0);
+  if (v < 0) *--p = '-';
+  write(p, static_cast<size_t>(tmp + sizeof tmp - p));
+}
+
+void Output::printf(const char *fmt, ...) {
+  char tmp[4200];
+  va_list ap;
+  va_start(ap, fmt);
+  int n = vsnprintf(tmp, sizeof tmp, fmt, ap);
+  va_end(ap);
+  if (n < 0) return;
+  size_t len = static_cast<size_t>(n) < sizeof tmp ? static_cast<size_t>(n) : sizeof tmp - 1;
+  write(tmp, len);
+}
+
+bool Output::flush() {
+  if (used_ > 0) drain();
+  return !failed_;
+}
+
+}  // namespace scrutext

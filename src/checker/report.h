@@ -1,0 +1,29 @@
+// The one path by which every query is reported.
+#pragma once
+
+#include <cstdint>
+
+#include "checker/messages.h"
+#include "checker/scrutext.h"
+
+namespace scrutext {
+
+// One query: which message, the text it concerns, its line and its arguments.
+struct Query {
+  int msg;
+  const char *echo;
+  int64_t line;
+  int64_t column = -1;          // column or position, for the messages that print one
+  int64_t num = 0;              // the value of a %d in the message text
+  const char *word = nullptr;   // the value of a %s in the message text
+  const char *tail = nullptr;   // a note written after the text
+};
+
+// In overview mode only the query's counter rises; otherwise the echo
+// (with flag E) and the message are written.
+void report(Run &r, const Query &q);
+
+// The common form: a message about the whole line, echoing it.
+void report_line(Run &r, int msg);
+
+}  // namespace scrutext

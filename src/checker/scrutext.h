@@ -1,0 +1,115 @@
+// The shared state of one run: the switch table, the query counters, the
+// line buffers and the per-file checking state that every check reads.
+#pragma once
+
+#include <cstdint>
+
+#include "checker/output.h"
+
+namespace scrutext {
+
+// Switch letters; a letter's position is its index in the switch table.
+inline constexpr char kSwitchLetters[] = "ESTPXLOYHWV";
+inline constexpr int kSwitchCount = sizeof kSwitchLetters - 1;
+
+enum Switch { SW_E, SW_S, SW_T, SW_P, SW_X, SW_L, SW_O, SW_Y, SW_H, SW_W, SW_V };
+
+// The query counters, in the order of the summary table.
+enum Counter {
+  CNT_LONG, CNT_SHORT, CNT_LINEEND, CNT_WORD, CNT_DQUOT, CNT_SQUOT,
+  CNT_BRACK, CNT_BIN, CNT_ODD, CNT_PUNCT, CNT_DASH, CNT_HTML,
+  kCounterCount
+};
+
+inline constexpr int kLineMax = 2047;      // characters the checking pass keeps of a line
+inline constexpr int kLineBuf = kLineMax + 1;
+inline constexpr int kWordMax = 50;        // characters of one word
+inline constexpr int kParaStartMax = 79;   // characters of a paragraph's first line kept for echo
+inline constexpr int kQwordCount = 40;     // entries of the queried-word memory
+inline constexpr int kQwordLen = 10;       // bytes of one entry, terminator included
+
+// A paragraph message stored at an empty line and reported at the next checked line.
+struct StoredQuery {
+  int msg = -1;         // a message id, or -1 when nothing is stored
+  int64_t line = 0;
+};
+
+// The checking state of one file, shared by the first pass and every check group.
+struct ChkState {
+  // Header and footer.
+  int64_t spline = 0, nspline = 0, firstline = 0, footerline = 0;
+
+  // First-pass statistics.
+  int64_t totlen = 0, binlen = 0, alphalen = 0;
+  int64_t shortline = 0, longline = 0, verylongline = 0;
+  int64_t dotcomma = 0, spacedash = 0, LX_space_emdash = 0, non_LX_space_emdash = 0;
+  int64_t cnt_spacend = 0;
+
+  // Suppression flags: 1 when the kind of query is reported for this file.
+  int warn_bin = 0, warn_short = 0, warn_long = 0, warn_dash = 0, warn_dotcomma = 0;
+
+  // Line-shape history.
+  unsigned lastlen = 0, lastblen = 0;
+  char laststart = ' ';
+
+  // Paragraph state.
+  int isemptyline = 0, isnewpara = 0;
+  int64_t start_para_line = 0;
+  char parastart[kParaStartMax + 2] = {};
+  int enddash = 0;
+
+  // Quote and bracket tallies of the current paragraph.
+  int64_t quot = 0, squot = 0;
+  int open_single_quote = 0, close_single_quote = 0, guessquote = 0;
+  int r_brack = 0, s_brack = 0, c_brack = 0;
+  StoredQuery dquote_err, squote_err, rbrack_err, sbrack_err, cbrack_err;
+
+  // Words.
+  char inword[kWordMax + 1] = {};
+  char testword[kWordMax + 1] = {};
+  int qword_index = 0;
+};
+
+// Receives every query as a record, beside (or instead of) the text report.
+struct QueryRecord {
+  int msg;                // message id (see messages.h)
+  int counter;            // the Counter the query belongs to
+  int64_t line;
+  int64_t column;         // column or position; -1 when the message has none
+  const char *echo;       // the echo text of the query
+  const char *text;       // the message text after line and column, as printed
+};
+
+class QueryListener {
+ public:
+  virtual ~QueryListener() = default;
+  virtual void query(const QueryRecord &rec) = 0;
+};
+
+// Everything one run of the program holds.
+struct Run {
+  int pswit[kSwitchCount] = {};
+  int64_t counters[kCounterCount] = {};
+
+  int64_t linecnt = 0;
+  int64_t checked_linecnt = 0;
+
+  char aline[kLineBuf] = {};
+  int alen = 0;                    // text length of aline (up to its first NUL)
+  char prevline[kLineBuf] = {};
+  int prevlen = 0;
+  char wrk[kLineBuf] = {};
+
+  ChkState st;
+
+  char qword[kQwordCount][kQwordLen] = {};
+  int64_t dupcnt[kQwordCount] = {};
+
+  Output *out = nullptr;           // the report
+  Output *err = nullptr;           // the error stream
+  QueryListener *listener = nullptr;
+
+  bool flag(Switch s) const { return pswit[s] != 0; }
+};
+
+}  // namespace scrutext

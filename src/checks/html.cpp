@@ -1,0 +1,30 @@
+#include "checks/html.h"
+
+#include <cstring>
+
+#include "checker/report.h"
+
+namespace scrutext {
+
+namespace {
+
+// Quotes the text from the first opening to the first closing character,
+// when the closing one comes after the opening one.
+void quote_markup(Run &r, char open, char close, int msg) {
+  const char *from = strchr(r.aline, open);
+  const char *to = strchr(r.aline, close);
+  if (from == nullptr || to == nullptr || to < from) return;
+  size_t n = static_cast<size_t>(to - from) + 1;
+  memcpy(r.wrk, from, n);
+  r.wrk[n] = '\0';
+  report(r, {msg, r.aline, r.linecnt, -1, 0, r.wrk});
+}
+
+}  // namespace
+
+void html_checks(Run &r) {
+  quote_markup(r, '<', '>', MSG_HTML_TAG);
+  quote_markup(r, '&', ';', MSG_HTML_SYMBOL);
+}
+
+}  // namespace scrutext

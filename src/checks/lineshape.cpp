@@ -1,0 +1,106 @@
+#include "checks/lineshape.h"
+
+#include <cstring>
+
+#include "checker/report.h"
+#include "input/charclass.h"
+
+namespace scrutext {
+
+namespace {
+
+void broken_emdash(Run &r) {
+  ChkState &st = r.st;
+  if (st.enddash && r.aline[0] == '-') report_line(r, MSG_BROKEN_EMDASH);
+  st.enddash = 0;
+  int k = r.alen - 1;
+  while (k >= 0 && r.aline[k] == ' ') k--;
+  if (k >= 0 && r.aline[k] == '-') st.enddash = 1;
+}
+
+// Each kind is queried at most once per line, at its first occurrence.
+void odd_characters(Run &r) {
+  if (!r.st.warn_bin) return;
+  bool non_ascii = false, tab = false, tilde = false, asterisk = false;
+  const bool want_asterisk = r.flag(SW_X) && !r.st.isemptyline;
+  for (int k = 0; k < r.alen; k++) {
+    const unsigned char c = static_cast<unsigned char>(r.aline[k]);
+    if (c >= 32 && c <= 126 && c != '~' && c != '*') continue;
+    if (!non_ascii && ((c < 32 && c != 9 && c != 10) || c > 126)) {
+      report(r, {MSG_NON_ASCII, r.aline, r.linecnt, -1, c});
+      non_ascii = true;
+    }
+    if (!tab && c == '\t') {
+      report_line(r, MSG_TAB);
+      tab = true;
+    }
+    if (!tilde && c == '~') {
+      report_line(r, MSG_TILDE);
+      tilde = true;
+    }
+    if (!asterisk && want_asterisk && c == '*') {
+      report_line(r, MSG_ASTERISK);
+      asterisk = true;
+    }
+  }
+}
+
+void long_line(Run &r) {
+  if (r.st.warn_long && r.alen > 75) report(r, {MSG_LONG_LINE, r.aline, r.linecnt, -1, r.alen});
+}
+
+// A short line inside a paragraph is reported as the line before this one.
+void short_line(Run &r) {
+  ChkState &st = r.st;
+  if (st.warn_short && r.alen > 2 && st.lastlen > 2 && st.lastlen < 55 && st.lastblen > 55 &&
+      st.laststart != ' ')
+    report(r, {MSG_SHORT_LINE, r.prevline, r.linecnt - 1, -1, r.prevlen});
+  st.lastblen = st.lastlen;
+  st.lastlen = static_cast<unsigned>(r.alen);
+  st.laststart = r.aline[0];
+}
+
+void begins_with_punctuation(Run &r) {
+  const char *l = r.aline;
+  if (inset(".?!,;:", l[0]) && !(l[1] == ' ' && l[2] == '.')) report_line(r, MSG_BEGINS_PUNCT);
+}
+
+void spaced_emdash(Run &r) {
+  const char *l = r.aline;
+  for (const char *d = strstr(l, "--"); d != nullptr; d = strstr(d + 2, "--"))
+    if ((d > l && d[-1] == ' ') || d[2] == ' ') report_line(r, MSG_SPACED_EMDASH);
+}
+
+void spaced_dash(Run &r) {
+  const char *l = r.aline;
+  if (const char *d = strstr(l, " -")) {
+    if (d[2] != '-') report_line(r, MSG_SPACED_DASH);
+  } else if (const char *e = strstr(l, "- ")) {
+    if (e == l || e[-1] != '-') report_line(r, MSG_SPACED_DASH);
+  }
+}
+
+}  // namespace
+
+void para_lowercase_start(Run &r) {
+  for (const char *p = r.aline; *p != '\0'; p++) {
+    if (isletter(*p) || isdigitc(*p)) {
+      if (*p >= 'a' && *p <= 'z') report_line(r, MSG_LOWER_PARA_START);
+      return;
+    }
+  }
+}
+
+void lineshape_checks(Run &r) {
+  broken_emdash(r);
+  odd_characters(r);
+  long_line(r);
+  short_line(r);
+  begins_with_punctuation(r);
+  if (r.st.warn_dash) {
+    spaced_emdash(r);
+    spaced_dash(r);
+  }
+}
+
+}  // namespace scrutext

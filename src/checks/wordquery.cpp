@@ -1,0 +1,137 @@
+#include "checks/wordquery.h"
+
+#include <cstring>
+
+#include "checker/report.h"
+#include "checks/wordscan.h"
+#include "checks/wordtables.h"
+#include "input/charclass.h"
+
+namespace scrutext {
+
+namespace {
+
+const char *const kHeBe[] = {" to he ", "\" be ", "\", be ", " is be ", " be is ", " was be ", " be was "};
+
+bool has_he_be(const char *line) {
+  for (const char *t : kHeBe)
+    if (strstr(line, t) != nullptr) return true;
+  return false;
+}
+
+bool is_lower(char c) { return c >= 'a' && c <= 'z'; }
+bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
+
+// Lowers testword up to the first capital that follows a lower-case letter
+// and is not the D of McDonald or MacDonald or a capital after an
+// apostrophe; that capital is queried, and it and the rest keep their case.
+void capitals_in_word(Run &r) {
+  char *tw = r.st.testword;
+  const size_t len = strlen(tw);
+  bool alower = false;
+  for (size_t i = 0; i < len; i++) {
+    if (is_lower(tw[i])) alower = true;
+    if (alower && is_upper(tw[i])) {
+      bool accepted = (i == 2 && strncmp(tw, "mc", 2) == 0) || (i == 3 && strncmp(tw, "mac", 3) == 0) ||
+                      (i > 0 && tw[i - 1] == '\'');
+      if (!accepted) {
+        report(r, {MSG_UPPER_IN_WORD, r.aline, r.linecnt, -1, 0, r.st.inword});
+        return;
+      }
+    }
+    if (is_upper(tw[i])) tw[i] = static_cast<char>(tw[i] + 32);
+  }
+}
+
+// Letter patterns of typing and scanning errors: b for h, rn for m and the like.
+bool looks_confused(const char *w, size_t len) {
+  bool hit = false;
+  if (len > 1 && w[1] == 'b' && inset("cstw", w[0])) hit = true;
+  if (strncmp(w, "hl", 2) == 0 || strncmp(w, "hr", 2) == 0 || strncmp(w, "tl", 2) == 0 ||
+      strncmp(w, "tn", 2) == 0 || strncmp(w, "rn", 2) == 0)
+    hit = true;
+  if (len > 3 && (strstr(w, "gbt") || strstr(w, "pbt") || strstr(w, "tbs") || strstr(w, "mrn"))) hit = true;
+  if (len > 4 && strstr(w, "ahle")) hit = true;
+  if (strstr(w, "tbe") || strstr(w, "ii")) hit = true;
+  if (len > 1 && w[len - 1] == 'b' && inset("cgpst", w[len - 2])) hit = true;
+  return hit;
+}
+
+// A word without vowels, or without consonants.
+bool lacks_vowel_or_consonant(const char *w) {
+  int vowel = 0, consonant = 0;
+  for (; *w != '\0'; w++) {
+    if (*w == 'y' || isdigitc(*w)) {
+      vowel++;
+      consonant++;
+    } else if (inset("aeiou", *w)) {
+      vowel++;
+    } else {
+      consonant++;
+    }
+  }
+  return vowel == 0 || consonant == 0;
+}
+
+bool only_roman_letters(const char *w) {
+  for (; *w != '\0'; w++)
+    if (!inset("ivxlcm", *w)) return false;
+  return true;
+}
+
+bool is_typo(Run &r) {
+  const char *tw = r.st.testword;
+  const size_t len = strlen(tw);
+  bool istypo = looks_confused(tw, len);
+  if (!istypo && len > 1 && lacks_vowel_or_consonant(tw)) istypo = true;
+  if (is_ok_word(tw)) istypo = false;
+  if (istypo && only_roman_letters(tw)) istypo = false;
+  if (!istypo && is_typo_word(tw)) istypo = true;
+  if (!istypo && len == 1 && (r.st.inword[0] == 's' || r.st.inword[0] == 'l')) istypo = true;
+  return istypo;
+}
+
+// Reports a queried word once per file, counting the repeats it holds back.
+void query_word(Run &r) {
+  ChkState &st = r.st;
+  const char *tw = st.testword;
+  const bool remembered = strlen(tw) < kQwordLen && !r.flag(SW_V);
+  bool isdup = false;
+  if (remembered) {
+    for (int k = 0; k < st.qword_index; k++) {
+      if (strcmp(r.qword[k], tw) == 0) {
+        isdup = true;
+        r.dupcnt[k]++;
+      }
+    }
+  }
+  if (isdup) return;
+  if (st.qword_index < kQwordCount && strlen(tw) < kQwordLen) strcpy(r.qword[st.qword_index++], tw);
+  report(r, {MSG_QUERY_WORD, r.aline, r.linecnt, -1, 0, st.inword, remembered ? kNotReportingDuplicates : nullptr});
+}
+
+void check_word(Run &r) {
+  ChkState &st = r.st;
+  if (mixdigit(st.inword)) report(r, {MSG_DIGIT_IN_WORD, r.aline, r.linecnt, -1, 0, st.inword});
+  if (r.flag(SW_T)) {
+    strcpy(st.testword, st.inword);
+    capitals_in_word(r);
+    if (is_typo(r)) query_word(r);
+  }
+  if (r.flag(SW_X) && (strcmp(st.inword, "0") == 0 || strcmp(st.inword, "1") == 0))
+    report(r, {MSG_STANDALONE, r.aline, r.linecnt, -1, 0, st.inword});
+}
+
+}  // namespace
+
+void word_checks(Run &r) {
+  if (has_he_be(r.aline)) report_line(r, MSG_HE_BE);
+  if (strstr(r.aline, ">From") != nullptr) report_line(r, MSG_ANGLED_FROM);
+  const char *s = r.aline;
+  while (*s != '\0') {
+    s = getaword(s, r.st.inword);
+    if (r.st.inword[0] != '\0') check_word(r);
+  }
+}
+
+}  // namespace scrutext

@@ -1,0 +1,13 @@
+// The help text.
+#pragma once
+
+#include "checker/output.h"
+
+namespace scrutext {
+
+extern const char *const kHelpText[];
+
+// Writes the help text to out.
+void proghelp(Output &out);
+
+}  // namespace scrutext

@@ -1,0 +1,10 @@
+// The overview table of query counts.
+#pragma once
+
+#include "checker/scrutext.h"
+
+namespace scrutext {
+
+void print_summary(Run &r);
+
+}  // namespace scrutext

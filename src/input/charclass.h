@@ -1,0 +1,26 @@
+// What counts as a letter or a digit, and folding to lower case.
+#pragma once
+
+namespace scrutext {
+
+// 1 when the byte (taken as unsigned) is a letter: A-Z, a-z and the
+// accented letters of the upper half of Windows-1252.
+extern const unsigned char kAlphaTable[256];
+inline int sxisalpha(unsigned char c) { return kAlphaTable[c]; }
+// 1 for the ASCII digits 0-9 only.
+inline int sxisdigit(unsigned char c) { return c >= '0' && c <= '9'; }
+// Folds A-Z to a-z in place; every other byte stays.
+void lowerit(char *theline);
+
+// Byte-as-unsigned helpers for the signed characters of the line buffers.
+inline int isletter(char c) { return sxisalpha(static_cast<unsigned char>(c)); }
+inline int isdigitc(char c) { return sxisdigit(static_cast<unsigned char>(c)); }
+
+// 1 when c is one of the characters of set; the end of a line (NUL) never is.
+inline int inset(const char *set, char c) {
+  for (; *set != '\0'; set++)
+    if (*set == c) return 1;
+  return 0;
+}
+
+}  // namespace scrutext

@@ -1,0 +1,84 @@
+#include "input/infile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace scrutext {
+
+InFile::~InFile() { close(); }
+
+InFile::Status InFile::open(const char *name) {
+  close();
+  int fd = ::open(name, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return CANNOT_OPEN;
+  struct stat sb;
+  if (fstat(fd, &sb) != 0 || S_ISDIR(sb.st_mode)) {
+    ::close(fd);
+    return CANNOT_OPEN;
+  }
+  if (S_ISREG(sb.st_mode)) {
+    fd_ = fd;
+    return OK;
+  }
+  bool ok = spool(fd);
+  ::close(fd);
+  return ok ? OK : CANNOT_READ;
+}
+
+// Copies a stream that cannot be rewound into an unnamed temporary file.
+bool InFile::spool(int from) {
+  spool_ = tmpfile();
+  if (spool_ == nullptr) return false;
+  int to = fileno(spool_);
+  for (;;) {
+    ssize_t n = read(from, buf_, kBlock);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;
+    size_t done = 0;
+    while (done < static_cast<size_t>(n)) {
+      ssize_t w = write(to, buf_ + done, static_cast<size_t>(n) - done);
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) return false;
+      done += static_cast<size_t>(w);
+    }
+  }
+  fd_ = to;
+  return rewind();
+}
+
+bool InFile::rewind() {
+  pos_ = end_ = 0;
+  error_ = false;
+  return fd_ >= 0 && lseek(fd_, 0, SEEK_SET) == 0;
+}
+
+void InFile::close() {
+  if (spool_ != nullptr) {
+    fclose(spool_);
+    spool_ = nullptr;
+  } else if (fd_ >= 0) {
+    ::close(fd_);
+  }
+  fd_ = -1;
+  pos_ = end_ = 0;
+}
+
+bool InFile::fill() {
+  pos_ = end_ = 0;
+  if (fd_ < 0 || error_) return false;
+  for (;;) {
+    ssize_t n = read(fd_, buf_, kBlock);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error_ = true;
+      return false;
+    }
+    end_ = static_cast<size_t>(n);
+    return n > 0;
+  }
+}
+
+}  // namespace scrutext

@@ -1,0 +1,52 @@
+// The input file, read in large blocks. A file that cannot be read twice
+// (a pipe, a terminal) is first copied to an unnamed temporary file, so
+// that both passes see the same bytes and memory stays small.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+
+namespace scrutext {
+
+class InFile {
+ public:
+  enum Status { OK, CANNOT_OPEN, CANNOT_READ };
+
+  InFile() = default;
+  ~InFile();
+  InFile(const InFile &) = delete;
+  InFile &operator=(const InFile &) = delete;
+
+  Status open(const char *name);
+  // Starts again from the first byte; false when that fails.
+  bool rewind();
+  void close();
+
+  // The next byte as 0-255, or -1 at end of file or after a read error.
+  int getbyte() {
+    if (pos_ == end_ && !fill()) return -1;
+    return buf_[pos_++];
+  }
+  // The bytes buffered and not yet taken; refills when none are left.
+  size_t available() {
+    if (pos_ == end_) fill();
+    return end_ - pos_;
+  }
+  const unsigned char *peek() const { return buf_ + pos_; }
+  void skip(size_t n) { pos_ += n; }
+
+  bool error() const { return error_; }
+
+ private:
+  bool fill();
+  bool spool(int from);
+
+  int fd_ = -1;
+  FILE *spool_ = nullptr;
+  bool error_ = false;
+  size_t pos_ = 0, end_ = 0;
+  static constexpr size_t kBlock = 1 << 17;
+  unsigned char buf_[kBlock];
+};
+
+}  // namespace scrutext
