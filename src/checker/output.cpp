@@ -65,13 +65,20 @@ void Output::putnum(int64_t v) {
 
 void Output::printf(const char *fmt, ...) {
   char tmp[4200];
-  va_list ap;
+  va_list ap, again;
   va_start(ap, fmt);
+  va_copy(again, ap);
   int n = vsnprintf(tmp, sizeof tmp, fmt, ap);
   va_end(ap);
-  if (n < 0) return;
-  size_t len = static_cast<size_t>(n) < sizeof tmp ? static_cast<size_t>(n) : sizeof tmp - 1;
-  write(tmp, len);
+  if (n >= 0 && static_cast<size_t>(n) < sizeof tmp) {
+    write(tmp, static_cast<size_t>(n));
+  } else if (n >= 0) {
+    // Longer than any line of the report: only a very long file name gets here.
+    std::string big(static_cast<size_t>(n) + 1, '\0');
+    vsnprintf(big.data(), big.size(), fmt, again);
+    write(big.data(), static_cast<size_t>(n));
+  }
+  va_end(again);
 }
 
 bool Output::flush() {
