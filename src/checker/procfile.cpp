@@ -78,6 +78,7 @@ void checking_pass(Run &r, InFile &f) {
   int stored = 0;
   while (flgets(r.aline, kLineMax, f, r.linecnt + 1, r, &stored) != nullptr) {
     r.linecnt++;
+    if (r.listener != nullptr) r.listener->line(r.linecnt, r.aline, stored);
     if (is_skipped(r)) {
       if (r.flag(SW_H)) echo_header_field(r);
       continue;

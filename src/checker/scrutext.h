@@ -84,6 +84,9 @@ class QueryListener {
  public:
   virtual ~QueryListener() = default;
   virtual void query(const QueryRecord &rec) = 0;
+  // Every line the checking pass reads, checked or skipped as header or
+  // footer: its number and its len stored characters (NULs among them).
+  virtual void line(int64_t /*number*/, const char * /*text*/, int /*len*/) {}
 };
 
 // Everything one run of the program holds.
