@@ -1,0 +1,124 @@
+#include "fuzz_run.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <memory>
+#include <sys/mman.h>
+#include <thread>
+#include <unistd.h>
+
+#include "checker/messages.h"
+#include "checker/procfile.h"
+#include "cli/summary.h"
+#include "cli/switches.h"
+
+namespace scrutext::fuzz {
+
+namespace {
+
+class Recorder : public QueryListener {
+ public:
+  explicit Recorder(std::vector<SeenQuery> &seen) : seen_(seen) {}
+  void query(const QueryRecord &q) override {
+    seen_.push_back({q.msg, q.counter, q.line, q.column, q.text});
+  }
+
+ private:
+  std::vector<SeenQuery> &seen_;
+};
+
+// Writes all of data to fd; stops early when the reader has gone.
+void write_all(int fd, const uint8_t *data, size_t len) {
+  while (len > 0) {
+    ssize_t n = write(fd, data, len);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    data += n;
+    len -= static_cast<size_t>(n);
+  }
+}
+
+}  // namespace
+
+FuzzCase split_input(const uint8_t *data, size_t size) {
+  const size_t head = size < 2 ? size : 2;
+  unsigned mask = 0;
+  for (size_t k = 0; k < head; k++) mask |= static_cast<unsigned>(data[k]) << (8 * k);
+  std::string sw = "-";
+  for (int k = 0; k < kSwitchCount; k++)
+    if ((mask >> k) & 1u) sw += kSwitchLetters[k];
+  return {sw, data + head, size - head};
+}
+
+CheckResult check_file(const char *path, const std::vector<std::string> &switches) {
+  CheckResult res;
+  auto run = std::make_unique<Run>();
+  auto out = std::make_unique<Output>();
+  auto err = std::make_unique<Output>();
+  Recorder recorder(res.queries);
+  Run &r = *run;
+  r.out = out.get();
+  r.err = err.get();
+  r.listener = &recorder;
+
+  std::vector<const char *> argv{"scrutext"};
+  for (const std::string &s : switches) argv.push_back(s.c_str());
+  argv.push_back(path);
+  const int argc = static_cast<int>(argv.size());
+  const int first = parse_switches(r.pswit, argc, argv.data());
+  adjust_switches(r.pswit);
+  if (argc - first != 1) fail("the switch arguments were not all taken as switches");
+
+  err->puts(kAnnouncement);
+  int status = procfile(r, path);
+  if (status == EXIT_OK && r.flag(SW_O)) print_summary(r);
+  if (!out->flush()) {
+    err->puts(kCannotWrite);
+    status = EXIT_FAIL;
+  }
+  err->flush();
+
+  res.status = status;
+  res.out = out->text();
+  res.err = err->text();
+  for (int k = 0; k < kSwitchCount; k++) res.pswit[k] = r.pswit[k];
+  res.linecnt = r.linecnt;
+  res.checked_linecnt = r.checked_linecnt;
+  return res;
+}
+
+MemFile::MemFile(const uint8_t *data, size_t len) {
+  fd_ = memfd_create("scrutext-fuzz", MFD_CLOEXEC);
+  if (fd_ < 0) fail("memfd_create failed");
+  write_all(fd_, data, len);
+  snprintf(path_, sizeof path_, "/proc/self/fd/%d", fd_);
+}
+
+MemFile::~MemFile() { close(fd_); }
+
+CheckResult check_pipe(const uint8_t *data, size_t len, const std::vector<std::string> &switches) {
+  // The feeder must see a write error, not a signal, if the reader stops early.
+  static const bool ignored = signal(SIGPIPE, SIG_IGN) != SIG_ERR;
+  (void)ignored;
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) fail("pipe failed");
+  std::thread feeder([&] {
+    write_all(fds[1], data, len);
+    close(fds[1]);
+  });
+  char path[32];
+  snprintf(path, sizeof path, "/proc/self/fd/%d", fds[0]);
+  CheckResult res = check_file(path, switches);
+  close(fds[0]);
+  feeder.join();
+  return res;
+}
+
+void fail(const char *what, const std::string &detail) {
+  fprintf(stderr, "invariant broken: %s\n%s\n", what, detail.c_str());
+  abort();
+}
+
+}  // namespace scrutext::fuzz
