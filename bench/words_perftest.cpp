@@ -1,0 +1,77 @@
+// Cutting words out of lines, the digit-in-word test, the word-list
+// lookups and the whole word step of a line.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "checks/wordquery.h"
+#include "checks/wordscan.h"
+#include "checks/wordtables.h"
+#include "perfsample.h"
+
+namespace {
+
+using bench::clean_lines;
+
+std::vector<std::string> sample_words() {
+  std::vector<std::string> words;
+  char word[scrutext::kWordMax + 1];
+  for (const std::string &l : clean_lines()) {
+    for (const char *s = l.c_str(); *s != '\0';) {
+      s = scrutext::getaword(s, word);
+      if (word[0] != '\0') words.push_back(word);
+    }
+  }
+  return words;
+}
+
+const std::vector<std::string> &words() {
+  static const std::vector<std::string> w = sample_words();
+  return w;
+}
+
+void BM_getaword(benchmark::State &state) {
+  char word[scrutext::kWordMax + 1];
+  for (auto _ : state) {
+    for (const std::string &l : clean_lines()) {
+      for (const char *s = l.c_str(); *s != '\0';) {
+        s = scrutext::getaword(s, word);
+        benchmark::DoNotOptimize(word[0]);
+      }
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bench::total_bytes(clean_lines())));
+}
+BENCHMARK(BM_getaword);
+
+void BM_mixdigit(benchmark::State &state) {
+  for (auto _ : state)
+    for (const std::string &w : words()) benchmark::DoNotOptimize(scrutext::mixdigit(w.c_str()));
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(words().size()));
+}
+BENCHMARK(BM_mixdigit);
+
+void BM_typo_lookup(benchmark::State &state) {
+  for (auto _ : state)
+    for (const std::string &w : words()) benchmark::DoNotOptimize(scrutext::is_typo_word(w.c_str()));
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(words().size()));
+}
+BENCHMARK(BM_typo_lookup);
+
+void word_step(benchmark::State &state, const std::vector<std::string> &lines) {
+  auto r = bench::quiet_run();
+  for (auto _ : state)
+    for (const std::string &l : lines) {
+      bench::load_line(*r, l);
+      scrutext::word_checks(*r);
+    }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bench::total_bytes(lines)));
+}
+
+void BM_word_checks_clean(benchmark::State &state) { word_step(state, clean_lines()); }
+BENCHMARK(BM_word_checks_clean);
+void BM_word_checks_messy(benchmark::State &state) { word_step(state, bench::messy_lines()); }
+BENCHMARK(BM_word_checks_messy);
+
+}  // namespace
