@@ -21,6 +21,8 @@ bool follows_tis(const char *after) {
 // Decides whether the apostrophe or backquote at p opens a quotation,
 // closes one, or is neither.
 void judge_single_quote(ChkState &st, const char *line, int p) {
+  static constexpr CharSet kMarks(".?!,;:");
+  static constexpr CharSet kMarksOrSpace(".?!,;: ");
   const char q = line[p];
   const char next = line[p + 1];
   if (p == 0) {
@@ -40,7 +42,7 @@ void judge_single_quote(ChkState &st, const char *line, int p) {
       st.guessquote -= 3;
       if (next == ' ') st.guessquote -= 2;
     }
-  } else if (inset(".?!,;:", prev) && (next == '\0' || inset(".?!,;: ", next))) {
+  } else if (kMarks.has(prev) && (next == '\0' || kMarksOrSpace.has(next))) {
     st.guessquote += 8;
   } else {
     st.guessquote += 1;
@@ -115,6 +117,7 @@ void balance_paraend(Run &r) {
 }
 
 void paraend_punctuation(Run &r) {
+  static constexpr CharSet kClosing("-.',;:!([{?}])\"");
   const char *prev = r.prevline;
   const int len = r.prevlen;
   bool lower = false;
@@ -128,7 +131,7 @@ void paraend_punctuation(Run &r) {
       report(r, {MSG_NO_PARA_END_PUNCT, prev, r.linecnt});
       return;
     }
-    if (inset("-.',;:!([{?}])\"", c)) return;
+    if (kClosing.has(c)) return;
   }
 }
 

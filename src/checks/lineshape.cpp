@@ -61,8 +61,9 @@ void short_line(Run &r) {
 }
 
 void begins_with_punctuation(Run &r) {
+  static constexpr CharSet kMarks(".?!,;:");
   const char *l = r.aline;
-  if (inset(".?!,;:", l[0]) && !(l[1] == ' ' && l[2] == '.')) report_line(r, MSG_BEGINS_PUNCT);
+  if (kMarks.has(l[0]) && !(l[1] == ' ' && l[2] == '.')) report_line(r, MSG_BEGINS_PUNCT);
 }
 
 void spaced_emdash(Run &r) {

@@ -19,13 +19,15 @@ bool stop_nearby(const char *l, int i, int llen) {
 
 // Marks that lack the space after them, and marks standing alone.
 void mark_spacing(Run &r) {
+  static constexpr CharSet kMarks(".?!,;:_");
+  static constexpr CharSet kNeedNoLetterBefore("?!,;:");
   const char *l = r.aline;
   const int llen = r.alen;
   for (int i = 1; i < llen; i++) {
     const char c = l[i];
-    if (!inset(".?!,;:_", c)) continue;
+    if (!kMarks.has(c)) continue;
     const bool isstop = c == '.';
-    const bool missing = isletter(l[i + 1]) && (isletter(l[i - 1]) || inset("?!,;:", c));
+    const bool missing = isletter(l[i + 1]) && (isletter(l[i - 1]) || kNeedNoLetterBefore.has(c));
     const bool alone = l[i - 1] == ' ' && (l[i + 1] == ' ' || l[i + 1] == '\0');
     if (missing && !(isstop && stop_nearby(l, i, llen))) report_column(r, MSG_MISSING_SPACE, i + 1);
     if (alone && !r.st.isemptyline && !(isstop && stop_nearby(l, i, llen)))
@@ -35,25 +37,27 @@ void mark_spacing(Run &r) {
 
 // Double quotes run into the neighbouring words.
 void quote_spacing(Run &r) {
+  static constexpr CharSet kSpaceOrPunct(" -.'`,;:!([{?}])");
+  static constexpr CharSet kOpening(" -([{'`");
   const char *l = r.aline;
   for (int i = 1; i < r.alen; i++) {
     if (l[i] != '"') continue;
     const char prev = l[i - 1], next = l[i + 1];
-    const char *const punct = " -.'`,;:!([{?}])";
-    const bool wedged = !inset(punct, prev) && next != '\0' && !inset(punct, next);
-    const bool runs_on = !inset(" -([{'`", prev) && isletter(next);
+    const bool wedged = !kSpaceOrPunct.has(prev) && next != '\0' && !kSpaceOrPunct.has(next);
+    const bool runs_on = !kOpening.has(prev) && isletter(next);
     if (wedged || runs_on) report_column(r, MSG_UNSPACED_QUOTES, i + 1);
   }
 }
 
 // Two marks in a row; runs of full stops, question or exclamation marks pass.
 void double_punctuation(Run &r) {
+  static constexpr CharSet kMarks(".?!,;:");
+  static constexpr CharSet kRepeatable(".?!");
   const char *l = r.aline;
-  const char *const marks = ".?!,;:";
   for (int i = 0; i < r.alen; i++) {
     const char a = l[i], b = l[i + 1];
-    if (!inset(marks, a) || !inset(marks, b)) continue;
-    if (a == b && inset(".?!", a)) continue;
+    if (!kMarks.has(a) || !kMarks.has(b)) continue;
+    if (a == b && kRepeatable.has(a)) continue;
     if (!r.st.warn_dotcomma && a == '.' && b == ',') continue;
     report_column(r, MSG_DOUBLE_PUNCT, i + 1);
   }
@@ -73,16 +77,17 @@ void line_ends(Run &r) {
   const char *l = r.aline;
   const int llen = r.alen;
   if (llen <= 1) return;
-  const char *const quotes = "\"'`";
-  if (inset(quotes, l[llen - 1]) && l[llen - 2] == ' ') report_column(r, MSG_SPACED_QUOTE, llen);
-  if (inset(quotes, l[0]) && l[1] == ' ') report_column(r, MSG_SPACED_QUOTE, 1);
+  static constexpr CharSet kQuotes("\"'`");
+  if (kQuotes.has(l[llen - 1]) && l[llen - 2] == ' ') report_column(r, MSG_SPACED_QUOTE, llen);
+  if (kQuotes.has(l[0]) && l[1] == ' ') report_column(r, MSG_SPACED_QUOTE, 1);
   if (r.flag(SW_X) && l[llen - 1] == '-' && l[llen - 2] != '-') report_line(r, MSG_HYPHEN_AT_END);
 }
 
 void bracket_spacing(Run &r) {
+  static constexpr CharSet kBrackets("{[()]}");
   const char *l = r.aline;
   for (int i = 1; i < r.alen - 1; i++)
-    if (inset("{[()]}", l[i]) && isletter(l[i - 1]) && isletter(l[i + 1])) report_line(r, MSG_UNSPACED_BRACKET);
+    if (kBrackets.has(l[i]) && isletter(l[i - 1]) && isletter(l[i + 1])) report_line(r, MSG_UNSPACED_BRACKET);
 }
 
 }  // namespace

@@ -46,25 +46,28 @@ void capitals_in_word(Run &r) {
 // Letter patterns of typing and scanning errors: b for h, rn for m and the like.
 bool looks_confused(const char *w, size_t len) {
   bool hit = false;
-  if (len > 1 && w[1] == 'b' && inset("cstw", w[0])) hit = true;
+  static constexpr CharSet kBeforeB("cstw");
+  static constexpr CharSet kBeforeFinalB("cgpst");
+  if (len > 1 && w[1] == 'b' && kBeforeB.has(w[0])) hit = true;
   if (strncmp(w, "hl", 2) == 0 || strncmp(w, "hr", 2) == 0 || strncmp(w, "tl", 2) == 0 ||
       strncmp(w, "tn", 2) == 0 || strncmp(w, "rn", 2) == 0)
     hit = true;
   if (len > 3 && (strstr(w, "gbt") || strstr(w, "pbt") || strstr(w, "tbs") || strstr(w, "mrn"))) hit = true;
   if (len > 4 && strstr(w, "ahle")) hit = true;
   if (strstr(w, "tbe") || strstr(w, "ii")) hit = true;
-  if (len > 1 && w[len - 1] == 'b' && inset("cgpst", w[len - 2])) hit = true;
+  if (len > 1 && w[len - 1] == 'b' && kBeforeFinalB.has(w[len - 2])) hit = true;
   return hit;
 }
 
 // A word without vowels, or without consonants.
 bool lacks_vowel_or_consonant(const char *w) {
+  static constexpr CharSet kVowels("aeiou");
   int vowel = 0, consonant = 0;
   for (; *w != '\0'; w++) {
     if (*w == 'y' || isdigitc(*w)) {
       vowel++;
       consonant++;
-    } else if (inset("aeiou", *w)) {
+    } else if (kVowels.has(*w)) {
       vowel++;
     } else {
       consonant++;
@@ -74,8 +77,9 @@ bool lacks_vowel_or_consonant(const char *w) {
 }
 
 bool only_roman_letters(const char *w) {
+  static constexpr CharSet kRoman("ivxlcm");
   for (; *w != '\0'; w++)
-    if (!inset("ivxlcm", *w)) return false;
+    if (!kRoman.has(*w)) return false;
   return true;
 }
 

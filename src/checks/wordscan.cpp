@@ -53,6 +53,7 @@ int mixdigit(const char *checkword) {
   static const char *const two[] = {"st", "rd", "nd", "th", nullptr};
   static const char *const three[] = {"sts", "rds", "nds", "ths", nullptr};
   static const char *const four[] = {"stly", "rdly", "ndly", "thly", nullptr};
+  static constexpr CharSet kMoneyAndPlural("lLsd");  // 10l, 5s, 6d, 1890s
 
   bool letter = false, digit = false;
   for (const char *p = checkword; *p != '\0'; p++) {
@@ -69,7 +70,7 @@ int mixdigit(const char *checkword) {
   if (len == n + 2 && ends_with_one_of(checkword, len, 2, two)) exempt = true;
   if (len == n + 3 && ends_with_one_of(checkword, len, 3, three)) exempt = true;
   if (len == n + 4 && ends_with_one_of(checkword, len, 4, four)) exempt = true;
-  if (len == n + 1 && inset("lLsd", checkword[len - 1])) exempt = true;
+  if (len == n + 1 && kMoneyAndPlural.has(checkword[len - 1])) exempt = true;
   if (checkword[0] == 'L' && mixdigit(checkword + 1) == 0) exempt = true;
   return exempt ? 0 : 1;
 }

@@ -16,11 +16,18 @@ void lowerit(char *theline);
 inline int isletter(char c) { return sxisalpha(static_cast<unsigned char>(c)); }
 inline int isdigitc(char c) { return sxisdigit(static_cast<unsigned char>(c)); }
 
-// 1 when c is one of the characters of set; the end of a line (NUL) never is.
-inline int inset(const char *set, char c) {
-  for (; *set != '\0'; set++)
-    if (*set == c) return 1;
-  return 0;
-}
+// A set of characters written as a string literal, turned into a table
+// when the program is compiled, so that a membership test is one look-up.
+// The end of a line (NUL) is never a member.
+class CharSet {
+ public:
+  constexpr explicit CharSet(const char *members) {
+    for (; *members != '\0'; members++) member_[static_cast<unsigned char>(*members)] = true;
+  }
+  constexpr bool has(char c) const { return member_[static_cast<unsigned char>(c)]; }
+
+ private:
+  bool member_[256] = {};
+};
 
 }  // namespace scrutext
