@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -152,6 +153,9 @@ const LineEndCase kLineEndCases[] = {
   {"Byte255IsNotEnd", "a\xff" "b\r\n\xff\r\nc\r\n", {"a\xff" "b", "\xff", "c"}, ""},
   {"TabAndHighBytesStored", "\t\x80\xfe\r\n", {"\t\x80\xfe"}, ""},
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const LineEndCase &c, std::ostream *os) { *os << c.name; }
 
 class LineEnds : public testing::TestWithParam<LineEndCase> {};
 
