@@ -13,10 +13,26 @@ namespace {
 
 const char *const kHeBe[] = {" to he ", "\" be ", "\", be ", " is be ", " be is ", " was be ", " be was "};
 
-bool has_he_be(const char *line) {
+// Each of the texts holds " be " or " he ", which most lines lack: one quick
+// look for those spares them the seven searches. (The flags are summed, not
+// or-ed as booleans, so that the compiler can use vector instructions.)
+bool may_hold_he_be(const char *line, int len) {
+  unsigned found = 0;
+  for (int p = 0; p + 3 < len; p++)
+    found |= (line[p] == ' ') & ((line[p + 1] == 'b') | (line[p + 1] == 'h')) & (line[p + 2] == 'e') &
+             (line[p + 3] == ' ');
+  return found != 0;
+}
+
+bool has_he_be(const char *line, int len) {
+  if (!may_hold_he_be(line, len)) return false;
   for (const char *t : kHeBe)
     if (strstr(line, t) != nullptr) return true;
   return false;
+}
+
+bool has_angled_from(const char *line, int len) {
+  return memchr(line, '>', static_cast<size_t>(len)) != nullptr && strstr(line, ">From") != nullptr;
 }
 
 bool is_lower(char c) { return c >= 'a' && c <= 'z'; }
@@ -129,8 +145,8 @@ void check_word(Run &r) {
 }  // namespace
 
 void word_checks(Run &r) {
-  if (has_he_be(r.aline)) report_line(r, MSG_HE_BE);
-  if (strstr(r.aline, ">From") != nullptr) report_line(r, MSG_ANGLED_FROM);
+  if (has_he_be(r.aline, r.alen)) report_line(r, MSG_HE_BE);
+  if (has_angled_from(r.aline, r.alen)) report_line(r, MSG_ANGLED_FROM);
   const char *s = r.aline;
   while (*s != '\0') {
     s = getaword(s, r.st.inword);
