@@ -41,9 +41,8 @@ bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
 // Lowers testword up to the first capital that follows a lower-case letter
 // and is not the D of McDonald or MacDonald or a capital after an
 // apostrophe; that capital is queried, and it and the rest keep their case.
-void capitals_in_word(Run &r) {
+void capitals_in_word(Run &r, size_t len) {
   char *tw = r.st.testword;
-  const size_t len = strlen(tw);
   bool alower = false;
   for (size_t i = 0; i < len; i++) {
     if (is_lower(tw[i])) alower = true;
@@ -59,20 +58,28 @@ void capitals_in_word(Run &r) {
   }
 }
 
+// True when text stands anywhere in the word of len characters. Words are
+// short: comparing at each place costs less than a library search.
+bool holds(const char *w, size_t len, const char *text) {
+  const size_t n = strlen(text);
+  for (size_t i = 0; i + n <= len; i++)
+    if (memcmp(w + i, text, n) == 0) return true;
+  return false;
+}
+
 // Letter patterns of typing and scanning errors: b for h, rn for m and the like.
 bool looks_confused(const char *w, size_t len) {
-  bool hit = false;
   static constexpr CharSet kBeforeB("cstw");
   static constexpr CharSet kBeforeFinalB("cgpst");
-  if (len > 1 && w[1] == 'b' && kBeforeB.has(w[0])) hit = true;
+  if (len > 1 && w[1] == 'b' && kBeforeB.has(w[0])) return true;
   if (strncmp(w, "hl", 2) == 0 || strncmp(w, "hr", 2) == 0 || strncmp(w, "tl", 2) == 0 ||
       strncmp(w, "tn", 2) == 0 || strncmp(w, "rn", 2) == 0)
-    hit = true;
-  if (len > 3 && (strstr(w, "gbt") || strstr(w, "pbt") || strstr(w, "tbs") || strstr(w, "mrn"))) hit = true;
-  if (len > 4 && strstr(w, "ahle")) hit = true;
-  if (strstr(w, "tbe") || strstr(w, "ii")) hit = true;
-  if (len > 1 && w[len - 1] == 'b' && kBeforeFinalB.has(w[len - 2])) hit = true;
-  return hit;
+    return true;
+  if (len > 3 && (holds(w, len, "gbt") || holds(w, len, "pbt") || holds(w, len, "tbs") || holds(w, len, "mrn")))
+    return true;
+  if (len > 4 && holds(w, len, "ahle")) return true;
+  if (holds(w, len, "tbe") || holds(w, len, "ii")) return true;
+  return len > 1 && w[len - 1] == 'b' && kBeforeFinalB.has(w[len - 2]);
 }
 
 // A word without vowels, or without consonants.
@@ -99,12 +106,11 @@ bool only_roman_letters(const char *w) {
   return true;
 }
 
-bool is_typo(Run &r) {
+bool is_typo(Run &r, size_t len) {
   const char *tw = r.st.testword;
-  const size_t len = strlen(tw);
   bool istypo = looks_confused(tw, len);
   if (!istypo && len > 1 && lacks_vowel_or_consonant(tw)) istypo = true;
-  if (is_ok_word(tw)) istypo = false;
+  if (istypo && is_ok_word(tw)) istypo = false;
   if (istypo && only_roman_letters(tw)) istypo = false;
   if (!istypo && is_typo_word(tw)) istypo = true;
   if (!istypo && len == 1 && (r.st.inword[0] == 's' || r.st.inword[0] == 'l')) istypo = true;
@@ -132,13 +138,14 @@ void query_word(Run &r) {
 
 void check_word(Run &r) {
   ChkState &st = r.st;
+  const size_t len = strlen(st.inword);
   if (mixdigit(st.inword)) report(r, {MSG_DIGIT_IN_WORD, r.aline, r.linecnt, -1, 0, st.inword});
   if (r.flag(SW_T)) {
-    strcpy(st.testword, st.inword);
-    capitals_in_word(r);
-    if (is_typo(r)) query_word(r);
+    memcpy(st.testword, st.inword, len + 1);
+    capitals_in_word(r, len);
+    if (is_typo(r, len)) query_word(r);
   }
-  if (r.flag(SW_X) && (strcmp(st.inword, "0") == 0 || strcmp(st.inword, "1") == 0))
+  if (r.flag(SW_X) && len == 1 && (st.inword[0] == '0' || st.inword[0] == '1'))
     report(r, {MSG_STANDALONE, r.aline, r.linecnt, -1, 0, st.inword});
 }
 
