@@ -7,24 +7,42 @@
 
 namespace scrutext {
 
+namespace {
+
+bool is_alnum(char c) { return isletter(c) || isdigitc(c); }
+bool is_separator(char c) { return c == ',' || c == '.'; }
+
+// The length of the run of letters, digits, commas and full stops at p (at
+// most a word's length) when a comma or full stop inside it stands between
+// two digits, as in 1,000 and 3.14159; 0 when the run is no number.
+int number_length(const char *p) {
+  bool number = false;
+  int n = 0;
+  for (; n < kWordMax && (is_alnum(p[n]) || is_separator(p[n])); n++)
+    if (n > 0 && is_separator(p[n]) && isdigitc(p[n - 1]) && n + 1 < kWordMax && isdigitc(p[n + 1])) number = true;
+  return number ? n : 0;
+}
+
+}  // namespace
+
 const char *getaword(const char *fromline, char *thisword) {
   const char *start = fromline;
-  while (*start != '\0' && !isletter(*start) && !isdigitc(*start)) start++;
+  while (*start != '\0' && !is_alnum(*start)) start++;
 
-  // A number keeps its commas and full stops: 1,000 and 3.14159.
+  // Most words are letters only, ended by a space: a run that ends at
+  // neither a comma or full stop (which may be inside a number) nor an
+  // apostrophe (which belongs to the word) is the word.
   int n = 0;
-  const char *p = start;
-  while (n < kWordMax && (isletter(*p) || isdigitc(*p) || *p == ',' || *p == '.')) thisword[n++] = *p++;
+  while (n < kWordMax && is_alnum(start[n])) n++;
+  if (n < kWordMax && is_separator(start[n])) {
+    const int number = number_length(start);
+    if (number > 0) n = number;
+  } else {
+    while (n < kWordMax && (is_alnum(start[n]) || start[n] == '\'')) n++;
+  }
+  memcpy(thisword, start, static_cast<size_t>(n));
   thisword[n] = '\0';
-  for (int i = 1; i < n - 1; i++)
-    if ((thisword[i] == '.' || thisword[i] == ',') && isdigitc(thisword[i - 1]) && isdigitc(thisword[i + 1]))
-      return p;
-
-  n = 0;
-  p = start;
-  while (n < kWordMax && (isletter(*p) || isdigitc(*p) || *p == '\'')) thisword[n++] = *p++;
-  thisword[n] = '\0';
-  return p;
+  return start + n;
 }
 
 int matchword(const char *checkfor, const char *thisword) {
@@ -55,12 +73,12 @@ int mixdigit(const char *checkword) {
   static const char *const four[] = {"stly", "rdly", "ndly", "thly", nullptr};
   static constexpr CharSet kMoneyAndPlural("lLsd");  // 10l, 5s, 6d, 1890s
 
+  // Most words hold no digit: look for one first.
   bool letter = false, digit = false;
-  for (const char *p = checkword; *p != '\0'; p++) {
-    if (isletter(*p)) letter = true;
-    if (isdigitc(*p)) digit = true;
-  }
-  if (!letter || !digit) return 0;
+  for (const char *p = checkword; *p != '\0' && !digit; p++) digit = isdigitc(*p);
+  if (!digit) return 0;
+  for (const char *p = checkword; *p != '\0' && !letter; p++) letter = isletter(*p);
+  if (!letter) return 0;
 
   const size_t len = strlen(checkword);
   size_t n = 0;
