@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "checker/output.h"
+#include "checks/quietwords.h"
 
 namespace scrutext {
 
@@ -60,14 +61,16 @@ struct ChkState {
 
   // Quote and bracket tallies of the current paragraph.
   int64_t quot = 0, squot = 0;
-  int open_single_quote = 0, close_single_quote = 0, guessquote = 0;
-  int r_brack = 0, s_brack = 0, c_brack = 0;
+  int64_t open_single_quote = 0, close_single_quote = 0;
+  int guessquote = 0;
+  int64_t r_brack = 0, s_brack = 0, c_brack = 0;
   StoredQuery dquote_err, squote_err, rbrack_err, sbrack_err, cbrack_err;
 
   // Words.
   char inword[kWordMax + 1] = {};
   char testword[kWordMax + 1] = {};
   int qword_index = 0;
+  QuietWords quiet_words;
 };
 
 // Receives every query as a record, beside (or instead of) the text report.
