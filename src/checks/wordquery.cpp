@@ -41,7 +41,8 @@ bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
 // Lowers testword up to the first capital that follows a lower-case letter
 // and is not the D of McDonald or MacDonald or a capital after an
 // apostrophe; that capital is queried, and it and the rest keep their case.
-void capitals_in_word(Run &r, size_t len) {
+// True when the query was made.
+bool capitals_in_word(Run &r, size_t len) {
   char *tw = r.st.testword;
   bool alower = false;
   for (size_t i = 0; i < len; i++) {
@@ -51,11 +52,12 @@ void capitals_in_word(Run &r, size_t len) {
                       (i > 0 && tw[i - 1] == '\'');
       if (!accepted) {
         report(r, {MSG_UPPER_IN_WORD, r.aline, r.linecnt, -1, 0, r.st.inword});
-        return;
+        return true;
       }
     }
     if (is_upper(tw[i])) tw[i] = static_cast<char>(tw[i] + 32);
   }
+  return false;
 }
 
 // True when text stands anywhere in the word of len characters. Words are
@@ -139,14 +141,25 @@ void query_word(Run &r) {
 void check_word(Run &r) {
   ChkState &st = r.st;
   const size_t len = strlen(st.inword);
-  if (mixdigit(st.inword)) report(r, {MSG_DIGIT_IN_WORD, r.aline, r.linecnt, -1, 0, st.inword});
+  if (st.quiet_words.contains(st.inword, len)) return;
+  bool quiet = true;
+  if (mixdigit(st.inword)) {
+    report(r, {MSG_DIGIT_IN_WORD, r.aline, r.linecnt, -1, 0, st.inword});
+    quiet = false;
+  }
   if (r.flag(SW_T)) {
     memcpy(st.testword, st.inword, len + 1);
-    capitals_in_word(r, len);
-    if (is_typo(r, len)) query_word(r);
+    if (capitals_in_word(r, len)) quiet = false;
+    if (is_typo(r, len)) {
+      query_word(r);  // a repeat is not reported, but it is counted
+      quiet = false;
+    }
   }
-  if (r.flag(SW_X) && len == 1 && (st.inword[0] == '0' || st.inword[0] == '1'))
+  if (r.flag(SW_X) && len == 1 && (st.inword[0] == '0' || st.inword[0] == '1')) {
     report(r, {MSG_STANDALONE, r.aline, r.linecnt, -1, 0, st.inword});
+    quiet = false;
+  }
+  if (quiet) st.quiet_words.add(st.inword, len);
 }
 
 }  // namespace
@@ -154,6 +167,7 @@ void check_word(Run &r) {
 void word_checks(Run &r) {
   if (has_he_be(r.aline, r.alen)) report_line(r, MSG_HE_BE);
   if (has_angled_from(r.aline, r.alen)) report_line(r, MSG_ANGLED_FROM);
+  r.st.quiet_words.use_with((r.flag(SW_T) ? 1 : 0) | (r.flag(SW_X) ? 2 : 0));
   const char *s = r.aline;
   while (*s != '\0') {
     s = getaword(s, r.st.inword);
