@@ -20,13 +20,17 @@ namespace {
 
 class Recorder : public QueryListener {
  public:
-  explicit Recorder(std::vector<SeenQuery> &seen) : seen_(seen) {}
+  explicit Recorder(CheckResult &res) : res_(res) {}
   void query(const QueryRecord &q) override {
-    seen_.push_back({q.msg, q.counter, q.line, q.column, q.text});
+    res_.queries.push_back({q.msg, q.counter, q.line, q.column, q.text});
+  }
+  void line(int64_t number, const char *text, int len) override {
+    if (number != ++res_.lines_seen) fail("lines shown out of order", std::to_string(number));
+    res_.line_bytes.append(text, static_cast<size_t>(len));
   }
 
  private:
-  std::vector<SeenQuery> &seen_;
+  CheckResult &res_;
 };
 
 // Writes all of data to fd; stops early when the reader has gone.
@@ -57,7 +61,7 @@ CheckResult check_file(const char *path, const std::vector<std::string> &switche
   auto run = std::make_unique<Run>();
   auto out = std::make_unique<Output>();
   auto err = std::make_unique<Output>();
-  Recorder recorder(res.queries);
+  Recorder recorder(res);
   Run &r = *run;
   r.out = out.get();
   r.err = err.get();

@@ -36,6 +36,8 @@ struct CheckResult {
   int64_t linecnt = 0;            // lines the checking pass read
   int64_t checked_linecnt = 0;
   std::vector<SeenQuery> queries;
+  int64_t lines_seen = 0;         // lines the listener was shown, numbered 1, 2, ...
+  std::string line_bytes;         // their stored bytes, one after another
 };
 
 // Checks the named file with the given switch arguments, as main does:

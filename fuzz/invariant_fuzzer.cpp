@@ -1,6 +1,8 @@
 // Fuzz target: rules that every report keeps, whatever the bytes and the
 // switches.
 //  - The exit status is 0 or 1.
+//  - The checking pass reads every byte once: its lines, one after another,
+//    are the file without its CR and LF bytes.
 //  - Every query's line number lies between 1 and the number of lines read,
 //    and every column between 1 and the longest line kept.
 //  - The same bytes through a pipe give the same report as a regular file.
@@ -56,6 +58,15 @@ bool same_queries(const std::vector<SeenQuery> &a, const std::vector<SeenQuery> 
 void check_status(const CheckResult &res) {
   if (res.status != 0 && res.status != 1) fail("exit status neither 0 nor 1");
   if (res.checked_linecnt > res.linecnt) fail("more lines checked than read");
+}
+
+void check_lines(const CheckResult &res, const FuzzCase &c) {
+  if (res.status != 0) return;  // refused before the checking pass
+  if (res.lines_seen != res.linecnt) fail("lines read and lines shown differ");
+  std::string text;
+  for (size_t k = 0; k < c.len; k++)
+    if (c.text[k] != '\r' && c.text[k] != '\n') text += static_cast<char>(c.text[k]);
+  if (res.line_bytes != text) fail("the lines read are not the bytes of the file");
 }
 
 void check_positions(const CheckResult &res) {
@@ -179,6 +190,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   MemFile file(c.text, c.len);
   const CheckResult reg = check_file(file.path(), {c.switches});
   check_status(reg);
+  check_lines(reg, c);
   check_positions(reg);
   check_pipe_agrees(reg, file.path(), c);
   check_overview(file.path(), c);
