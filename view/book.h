@@ -1,0 +1,62 @@
+// What the page shows of one checked file: its lines, its queries as the
+// reporting path hands them over, and what the first pass found.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "checker/output.h"
+#include "checker/scrutext.h"
+
+namespace scrutext::view {
+
+struct ViewQuery {
+  int msg;
+  int counter;
+  int64_t line;
+  int64_t column;     // -1 when the message has none
+  std::string text;   // the message after line and column, as the report prints it
+};
+
+struct Book {
+  std::string filename;
+  std::string findings;            // the first pass's warnings and findings, as the report writes them
+  std::string notes;               // the duplicate-word notes, as the report writes them
+  std::string checked;             // the line counts, in the words of the overview summary
+  std::vector<ViewQuery> queries;  // in the order of the report
+  int64_t firstline = 0, footerline = 0;
+
+  // The lines of the checking pass, numbered from 1, one after another in text.
+  std::string text;
+  std::vector<size_t> starts;      // line n begins at starts[n - 1]; one more entry ends the last
+
+  size_t line_count() const { return starts.empty() ? 0 : starts.size() - 1; }
+  std::string_view line(size_t n) const { return std::string_view(text).substr(starts[n - 1], starts[n] - starts[n - 1]); }
+  // A line skipped as header or footer.
+  bool skipped(int64_t n) const { return n < firstline || (footerline > 0 && n > footerline); }
+};
+
+// Listens to one run of procfile and gathers the book.
+class Collector : public QueryListener {
+ public:
+  // report: the run's in-memory report, read for the first pass's findings.
+  explicit Collector(Output &report);
+
+  void query(const QueryRecord &rec) override;
+  void line(int64_t number, const char *text, int len) override;
+
+  // After a complete run of procfile on filename: the book.
+  Book finish(const Run &r, const char *filename);
+
+ private:
+  void note_checking_start();
+
+  Output &report_;
+  bool started_ = false;
+  size_t findings_end_ = 0;
+  Book book_;
+};
+
+}  // namespace scrutext::view
