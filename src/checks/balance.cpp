@@ -72,11 +72,12 @@ void balance_report_stored(Run &r) {
 void balance_scan(Run &r) {
   ChkState &st = r.st;
   const char *line = r.aline;
-  for (int p = 0; p < r.alen; p++) {
-    const char c = line[p];
-    switch (c) {
+  // Only the quotes and brackets count; the library's search jumps to them.
+  const char *const kTallied = "\"'`{}()[]";
+  for (const char *q = strpbrk(line, kTallied); q != nullptr; q = strpbrk(q + 1, kTallied)) {
+    switch (*q) {
       case '"': st.quot++; break;
-      case '\'': case '`': judge_single_quote(st, line, p); break;
+      case '\'': case '`': judge_single_quote(st, line, static_cast<int>(q - line)); break;
       case '{': st.c_brack++; break;
       case '}': st.c_brack--; break;
       case '(': st.r_brack++; break;
@@ -85,8 +86,8 @@ void balance_scan(Run &r) {
       case ']': st.s_brack--; break;
       default: break;
     }
-    if (c != ' ' && c != '-' && c != '.' && c != '*' && c != '\r' && c != '\n') st.isemptyline = 0;
   }
+  if (line[strspn(line, " -.*\r\n")] != '\0') st.isemptyline = 0;
 }
 
 void balance_parastart(Run &r) {
