@@ -1,0 +1,278 @@
+#include "page.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "assets.h"
+#include "checker/messages.h"
+#include "escape.h"
+#include "groups.h"
+#include "sha256.h"
+#include "tally.h"
+#include "texts.h"
+
+namespace scrutext::view {
+
+namespace {
+
+constexpr size_t kFlushAt = 1 << 16;
+constexpr size_t kBadgeAlign = 76;   // at most this many characters of text before a line's queries
+
+// A query's place: the line it is shown at, kept within the file.
+size_t shown_line(const Book &b, const ViewQuery &q) {
+  int64_t n = static_cast<int64_t>(b.line_count());
+  return static_cast<size_t>(std::clamp<int64_t>(q.line, 1, n));
+}
+
+// The queries in the order of the page: by line, in report order within a line.
+std::vector<size_t> page_order(const Book &b) {
+  std::vector<size_t> order(b.queries.size());
+  for (size_t k = 0; k < order.size(); k++) order[k] = k;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t x, size_t y) { return shown_line(b, b.queries[x]) < shown_line(b, b.queries[y]); });
+  return order;
+}
+
+std::string_view trimmed(std::string_view s) {
+  size_t begin = s.find_first_not_of(' ');
+  if (begin == std::string_view::npos) return {};
+  return s.substr(begin, s.find_last_not_of(' ') - begin + 1);
+}
+
+// A message's label in the table, as HTML: its text with the argument
+// left out.
+std::string message_label(int msg) {
+  std::string s;
+  append_html(s, kMessages[msg].text);
+  size_t pct = s.find('%');
+  if (pct != std::string::npos) s.replace(pct, 2, "\xE2\x80\xA6");  // an ellipsis
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
+}
+
+std::string mark_classes(const char *what, int msg) {
+  return std::string(what) + " g" + std::to_string(group_of(msg)) + " m" + std::to_string(msg);
+}
+
+size_t widest_line(const Book &b) {
+  size_t widest = 0;
+  for (size_t n = 1; n <= b.line_count(); n++) widest = std::max(widest, b.line(n).size());
+  return widest;
+}
+
+// Where the queries of a line begin: after the book's widest line, or
+// after kBadgeAlign characters when lines are longer than that.
+size_t badge_column(const Book &b) { return std::min(kBadgeAlign, widest_line(b)); }
+
+// The width in characters that the text needs, so that no line is cut off
+// where the browser clips a block of lines.
+size_t text_width(const Book &b, const std::vector<size_t> &order) {
+  size_t widest = widest_line(b), align = badge_column(b);
+  for (size_t k = 0; k < order.size();) {
+    size_t line = shown_line(b, b.queries[order[k]]);
+    size_t width = std::max(align, b.line(line).size()) + 1;
+    for (; k < order.size() && shown_line(b, b.queries[order[k]]) == line; k++)
+      width += b.queries[order[k]].text.size() + 3;
+    widest = std::max(widest, width);
+  }
+  return widest + 10;  // and the line number
+}
+
+std::string page_style(const Book &b, const std::vector<size_t> &order) {
+  std::string s = kPageStyle;
+  std::string px = std::to_string(kLinePixels) + "px";
+  s += "#text{line-height:" + px + ";min-width:" + std::to_string(text_width(b, order)) + "ch}\n";
+  s += "#text>div>div{height:" + px + ";white-space:pre}\n";
+  s += ".t{min-width:" + std::to_string(badge_column(b)) + "ch}\n";
+  s += "#text .k{contain-intrinsic-size:auto " + std::to_string(kLinePixels * kBlockLines) + "px}\n";
+  // Line numbers are counted, not written: each block starts its count anew.
+  for (size_t k = 0; k * kBlockLines < b.line_count(); k++)
+    s += "#text>div:nth-child(" + std::to_string(k + 1) + "){counter-reset:ln " + std::to_string(k * kBlockLines) + "}\n";
+  for (int m = 0; m < kMsgCount; m++) {
+    std::string off = ".off" + std::to_string(m) + " .m" + std::to_string(m);
+    s += off + ".q{display:none}" + off + ".c{background:none}\n";
+  }
+  return s;
+}
+
+void put_head(std::string &s, const Book &b, const std::string &style) {
+  s += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
+  s += "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; base-uri 'none'; "
+       "form-action 'none'; style-src 'sha256-";
+  s += sha256_base64(style);
+  s += "'; script-src 'sha256-";
+  s += sha256_base64(kPageScript);
+  s += "'\">\n<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
+  append_html_name(s, b.filename);
+  s += kTitleSuffix;
+  s += "</title>\n<style>";
+  s += style;
+  s += "</style>\n</head>\n<body>\n";
+}
+
+void put_heading(std::string &s, const Book &b) {
+  s += "<div id=\"book\">\n<header>\n<h1>";
+  append_html_name(s, b.filename);
+  s += "</h1>\n<pre class=\"f\">";
+  for (const std::string *part : {&b.findings, &b.checked, &b.notes}) {
+    std::string_view rest = *part;
+    while (!rest.empty()) {
+      size_t end = std::min(rest.find('\n'), rest.size());
+      append_html(s, rest.substr(0, end));
+      s += '\n';
+      rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+  }
+  s += "</pre>\n</header>\n";
+}
+
+void put_count_cell(std::string &s, int64_t n) {
+  s += "<td class=\"n\">";
+  s += std::to_string(n);
+  s += "</td></tr>\n";
+}
+
+void put_counts(std::string &s, const Tally &t) {
+  s += "<nav id=\"counts\">\n<ul class=\"legend\">";
+  for (int g = 0; g < kGroupCount; g++) {
+    s += "<li><i class=\"sw g" + std::to_string(g) + "\"></i>";
+    s += kGroupNames[g];
+    s += "</li>";
+  }
+  s += "</ul>\n<table>\n";
+  for (int kind = 0; kind < kCounterCount; kind++) {
+    if (t.by_kind[kind] == 0) continue;
+    std::string k = std::to_string(kind);
+    s += "<tr class=\"kind\"><td><label><input type=\"checkbox\" checked data-kind=\"" + k + "\">";
+    append_html(s, kind_label(kind));
+    s += "</label></td>";
+    put_count_cell(s, t.by_kind[kind]);
+    for (int m = 0; m < kMsgCount; m++) {
+      if (kMessages[m].counter != kind || t.by_msg[m] == 0) continue;
+      s += "<tr class=\"msg\"><td><label><input type=\"checkbox\" checked data-msg=\"" + std::to_string(m) +
+           "\" data-of=\"" + k + "\"><i class=\"sw g" + std::to_string(group_of(m)) + "\"></i>";
+      s += message_label(m);
+      s += "</label></td>";
+      put_count_cell(s, t.by_msg[m]);
+    }
+  }
+  s += "<tr class=\"total\"><td>";
+  append_html(s, trimmed(kSummaryTotal));
+  s += "</td>";
+  put_count_cell(s, t.total);
+  s += "</table>\n<p><button id=\"all\" type=\"button\">";
+  s += kShowAll;
+  s += "</button><button id=\"none\" type=\"button\">";
+  s += kShowNone;
+  s += "</button></p>\n<p class=\"keys\">";
+  s += kKeysHint;
+  s += "</p>\n</nav>\n";
+}
+
+// A line's text with each query's column marked: the character under a
+// column is wrapped once for each query at it; columns past the end mark a space after it.
+void put_marked_text(std::string &s, const Book &b, std::string_view text, const size_t *first, const size_t *last) {
+  std::vector<std::pair<size_t, int>> cols;  // 0-based position, message
+  for (const size_t *k = first; k != last; k++) {
+    const ViewQuery &q = b.queries[*k];
+    if (q.column >= 1) cols.push_back({static_cast<size_t>(q.column - 1), q.msg});
+  }
+  std::stable_sort(cols.begin(), cols.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
+  s += "<span class=t>";
+  size_t c = 0;
+  for (size_t pos = 0; pos < text.size() || c < cols.size(); pos++) {
+    size_t open = 0;
+    for (; c < cols.size() && (cols[c].first == pos || (pos >= text.size() && cols[c].first >= pos)); c++, open++)
+      s += "<span class=\"" + mark_classes("c", cols[c].second) + "\">";
+    if (pos < text.size()) s += html_byte(static_cast<unsigned char>(text[pos]));
+    else s += ' ';
+    for (; open > 0; open--) s += "</span>";
+  }
+  s += "</span>";
+}
+
+void put_badges(std::string &s, const Book &b, const size_t *first, const size_t *last) {
+  for (const size_t *k = first; k != last; k++) {
+    const ViewQuery &q = b.queries[*k];
+    s += "<span class=\"" + mark_classes("q", q.msg) + "\" data-i=" + std::to_string(*k) + ">";
+    append_html(s, q.text);
+    s += "</span>";
+  }
+}
+
+void put_number(std::string &s, size_t n) {
+  char digits[24];
+  auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  s.append(digits, static_cast<size_t>(end - digits));
+}
+
+void put_line(std::string &s, const Book &b, size_t n, const size_t *first, const size_t *last) {
+  s += "<div id=L";
+  put_number(s, n);
+  if (b.skipped(static_cast<int64_t>(n))) s += " class=h";
+  s += '>';
+  if (first == last) {
+    append_html(s, b.line(n));
+  } else {
+    put_marked_text(s, b, b.line(n), first, last);
+    put_badges(s, b, first, last);
+  }
+  s += "</div>\n";
+}
+
+void put_text(Output &out, std::string &s, const Book &b, const std::vector<size_t> &order) {
+  s += "<main id=\"text\">\n";
+  size_t lines = b.line_count();
+  const size_t *q = order.data(), *end = order.data() + order.size();
+  for (size_t n = 1; n <= lines; n++) {
+    if ((n - 1) % kBlockLines == 0) s += n - 1 + kBlockLines <= lines ? "<div class=\"k\">\n" : "<div class=\"b\">\n";
+    const size_t *first = q;
+    while (q != end && shown_line(b, b.queries[*q]) == n) q++;
+    put_line(s, b, n, first, q);
+    if (n % kBlockLines == 0 || n == lines) s += "</div>\n";
+    if (s.size() >= kFlushAt) {
+      out.write(s.data(), s.size());
+      s.clear();
+    }
+  }
+  s += "</main>\n</div>\n<div id=\"status\"></div>\n";
+}
+
+void put_data(std::string &s, const Book &b) {
+  s += "<script type=\"application/json\" id=\"scrutext-queries\">[";
+  std::string kinds[kCounterCount];
+  for (int k = 0; k < kCounterCount; k++) {
+    std::string label = kind_label(k);
+    append_json_string(kinds[k], label.data(), label.size());
+  }
+  for (size_t k = 0; k < b.queries.size(); k++) {
+    const ViewQuery &q = b.queries[k];
+    s += k == 0 ? "\n" : ",\n";
+    s += "{\"line\":" + std::to_string(q.line) + ",\"column\":";
+    s += q.column < 0 ? "null" : std::to_string(q.column);
+    s += ",\"kind\":" + kinds[q.counter] + ",\"message\":";
+    append_json_string(s, q.text.data(), q.text.size());
+    s += '}';
+  }
+  s += "\n]</script>\n";
+}
+
+}  // namespace
+
+void write_page(Output &out, const Book &book) {
+  std::vector<size_t> order = page_order(book);
+  std::string s;
+  put_head(s, book, page_style(book, order));
+  put_counts(s, tally(book.queries));
+  put_heading(s, book);
+  put_text(out, s, book, order);
+  put_data(s, book);
+  s += "<script>";
+  s += kPageScript;
+  s += "</script>\n</body>\n</html>\n";
+  out.write(s.data(), s.size());
+}
+
+}  // namespace scrutext::view
