@@ -1,0 +1,115 @@
+// The page's queries are scrutext's queries: for each file and switch set,
+// the embedded records agree one for one with the lines of the text report,
+// and their counts with the overview summary.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "checker/messages.h"
+#include "groups.h"
+#include "tally.h"
+#include "testkit.h"
+
+namespace scrutext::view {
+namespace {
+
+using testkit::Record;
+
+const std::string kData = SCRUTEXT_VIEW_TESTDATA;
+const std::string kFiles[] = {SCRUTEXT_SAMPLE, kData + "/markup.txt", kData + "/lineends.txt", kData + "/bytes.txt"};
+const std::vector<const char *> kSwitchSets[] = {
+  {}, {"-s"}, {"-t"}, {"-x"}, {"-xt"}, {"-l"}, {"-p"}, {"-v"}, {"-e"}, {"-h"}, {"-w"}, {"-sepxlhv"},
+};
+
+// The query lines of a text report: "    Line N[ column C| position C] - TEXT".
+std::vector<Record> report_queries(const std::string &report) {
+  std::vector<Record> out;
+  std::istringstream in(report);
+  std::string l;
+  while (std::getline(in, l)) {
+    if (l.rfind("    Line ", 0) != 0) continue;
+    Record rec;
+    size_t k = 9, used = 0;
+    rec.line = std::stoll(l.substr(k), &used);
+    k += used;
+    for (const char *form : {" column ", " position "}) {
+      std::string f = form;
+      if (l.compare(k, f.size(), f) == 0) {
+        rec.column = std::stoll(l.substr(k + f.size()), &used);
+        k += f.size() + used;
+      }
+    }
+    EXPECT_EQ(l.compare(k, 3, " - "), 0) << l;
+    rec.message = l.substr(k + 3);
+    out.push_back(rec);
+  }
+  return out;
+}
+
+bool has_switch(const std::vector<const char *> &switches, char letter) {
+  for (const char *s : switches)
+    for (const char *p = s + 1; *p != '\0'; p++)
+      if (*p == letter) return true;
+  return false;
+}
+
+TEST(Records, AgreeWithTheTextReport) {
+  for (const std::string &file : kFiles) {
+    for (const auto &switches : kSwitchSets) {
+      std::string trace = file;
+      for (const char *s : switches) trace += std::string(" ") + s;
+      SCOPED_TRACE(trace);
+
+      testkit::Report report = testkit::text_report(file, switches);
+      ASSERT_EQ(report.status, EXIT_OK);
+      std::vector<Record> want = report_queries(report.out);
+      std::string page = testkit::page_of(testkit::gather(file, switches));
+      std::vector<Record> got = testkit::records_of(page);
+
+      ASSERT_EQ(got.size(), want.size());
+      for (size_t k = 0; k < got.size(); k++) {
+        EXPECT_EQ(got[k].line, want[k].line) << k;
+        EXPECT_EQ(got[k].column, want[k].column) << k;
+        EXPECT_EQ(got[k].message, want[k].message) << k;
+      }
+      // One mark in the text for each record.
+      size_t marks = 0;
+      for (size_t at = page.find("<span class=\"q "); at != std::string::npos; at = page.find("<span class=\"q ", at + 1))
+        marks++;
+      EXPECT_EQ(marks, got.size());
+    }
+  }
+}
+
+TEST(Records, CountsAgreeWithTheOverviewSummary) {
+  for (const std::string &file : kFiles) {
+    for (auto switches : kSwitchSets) {
+      if (has_switch(switches, 'w')) continue;  // -w turns overview mode off
+      std::string trace = file;
+      for (const char *s : switches) trace += std::string(" ") + s;
+      SCOPED_TRACE(trace);
+
+      Book book = testkit::gather(file, switches);
+      std::vector<Record> got = testkit::records_of(testkit::page_of(book));
+      Tally t = tally(book.queries);
+      switches.push_back("-o");
+      testkit::Report overview = testkit::text_report(file, switches);
+      for (int k = 0; k < kCounterCount; k++) {
+        int64_t in_data = 0;
+        for (const Record &rec : got) in_data += rec.kind == kind_label(k) ? 1 : 0;
+        EXPECT_EQ(in_data, overview.run->counters[k]) << kind_label(k);
+        EXPECT_EQ(t.by_kind[k], overview.run->counters[k]) << kind_label(k);
+      }
+    }
+  }
+}
+
+TEST(Records, KindLabelsAreTheSummaryRows) {
+  EXPECT_EQ(kind_label(CNT_LONG), "Long lines");
+  EXPECT_EQ(kind_label(CNT_SQUOT), "Unmatched SingleQuotes");
+  EXPECT_EQ(kind_label(CNT_PUNCT), "Punctuation & spacing queries");
+  EXPECT_EQ(kind_label(CNT_HTML), "Possible HTML tags");
+}
+
+}  // namespace
+}  // namespace scrutext::view

@@ -1,0 +1,176 @@
+// For the tests: a run of scrutext's text report and of the page on the
+// same file, and a reader of the page's embedded query data.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "book.h"
+#include "checker/procfile.h"
+#include "cli/switches.h"
+#include "cp1252.h"
+#include "page.h"
+
+namespace scrutext::view::testkit {
+
+// The switch table of a command line "scrutext SWITCHES... file".
+inline void set_switches(Run &r, const std::vector<const char *> &switches) {
+  std::vector<const char *> argv = {"scrutext"};
+  argv.insert(argv.end(), switches.begin(), switches.end());
+  argv.push_back("file");
+  parse_switches(r.pswit, static_cast<int>(argv.size()), argv.data());
+  adjust_switches(r.pswit);
+}
+
+struct Report {
+  int status;
+  std::string out;
+  std::unique_ptr<Run> run;
+};
+
+// scrutext's report of path, as its main writes it (without the summary).
+inline Report text_report(const std::string &path, const std::vector<const char *> &switches) {
+  Report rep{0, {}, std::make_unique<Run>()};
+  Output out, err;
+  rep.run->out = &out;
+  rep.run->err = &err;
+  set_switches(*rep.run, switches);
+  rep.status = procfile(*rep.run, path.c_str());
+  out.flush();
+  rep.out = out.text();
+  return rep;
+}
+
+// The book that scrutext-view gathers from path.
+inline Book gather(const std::string &path, const std::vector<const char *> &switches) {
+  auto r = std::make_unique<Run>();
+  Output report, err;
+  r->out = &report;
+  r->err = &err;
+  set_switches(*r, switches);
+  Collector collect(report);
+  r->listener = &collect;
+  EXPECT_EQ(procfile(*r, path.c_str()), EXIT_OK);
+  return collect.finish(*r, path.c_str());
+}
+
+inline std::string page_of(const Book &book) {
+  Output out;
+  write_page(out, book);
+  out.flush();
+  return out.text();
+}
+
+// One object of the embedded data, its message turned back into the book's bytes.
+struct Record {
+  int64_t line = 0;
+  std::optional<int64_t> column;
+  std::string kind, message;
+};
+
+inline const char kDataOpen[] = "<script type=\"application/json\" id=\"scrutext-queries\">";
+
+// The text of the data element.
+inline std::string data_of(const std::string &page) {
+  size_t at = page.find(kDataOpen);
+  if (at == std::string::npos) return {};
+  at += sizeof kDataOpen - 1;
+  return page.substr(at, page.find("</script>", at) - at);
+}
+
+// A reader of just the JSON the page writes: an array of flat objects whose
+// values are integers, null or strings.
+class DataReader {
+ public:
+  explicit DataReader(std::string s) : s_(std::move(s)) {}
+
+  std::vector<Record> records() {
+    std::vector<Record> out;
+    expect('[');
+    if (peek() == ']') return out;
+    do out.push_back(object());
+    while (take(','));
+    expect(']');
+    return out;
+  }
+
+ private:
+  Record object() {
+    Record rec;
+    expect('{');
+    do {
+      std::string key = string_value();
+      expect(':');
+      if (key == "line") rec.line = number();
+      else if (key == "column") rec.column = take_null() ? std::nullopt : std::optional<int64_t>(number());
+      else if (key == "kind") rec.kind = string_value();
+      else if (key == "message") rec.message = string_value();
+      else ADD_FAILURE() << "unknown key " << key;
+    } while (take(','));
+    expect('}');
+    return rec;
+  }
+  char peek() {
+    while (k_ < s_.size() && (s_[k_] == ' ' || s_[k_] == '\n')) k_++;
+    return k_ < s_.size() ? s_[k_] : '\0';
+  }
+  bool take(char c) {
+    if (peek() != c) return false;
+    k_++;
+    return true;
+  }
+  void expect(char c) {
+    if (!take(c)) ADD_FAILURE() << "expected " << c << " at " << k_;
+  }
+  bool take_null() {
+    if (peek() != 'n' || s_.compare(k_, 4, "null") != 0) return false;
+    k_ += 4;
+    return true;
+  }
+  int64_t number() {
+    peek();
+    size_t used = 0;
+    int64_t v = std::stoll(s_.substr(k_, 24), &used);
+    k_ += used;
+    return v;
+  }
+  // The string's characters as the book's bytes (Windows-1252).
+  std::string string_value() {
+    std::string out;
+    expect('"');
+    while (k_ < s_.size() && s_[k_] != '"') {
+      char c = s_[k_++];
+      if (c != '\\') {
+        out += c;
+        continue;
+      }
+      c = s_[k_++];
+      if (c != 'u') {
+        out += c;
+        continue;
+      }
+      out += byte_of(static_cast<uint32_t>(std::stoul(s_.substr(k_, 4), nullptr, 16)));
+      k_ += 4;
+    }
+    expect('"');
+    return out;
+  }
+  static char byte_of(uint32_t ch) {
+    for (int b = 0; b < 256; b++)
+      if (cp1252_char(static_cast<unsigned char>(b)) == ch) return static_cast<char>(b);
+    ADD_FAILURE() << "no byte for U+" << std::hex << ch;
+    return '?';
+  }
+
+  std::string s_;
+  size_t k_ = 0;
+};
+
+inline std::vector<Record> records_of(const std::string &page) { return DataReader(data_of(page)).records(); }
+
+}  // namespace scrutext::view::testkit
