@@ -1,0 +1,74 @@
+// Measures scrutext-view on a large book: the time to write its page against
+// scrutext's text report, and the time until the page has opened and its
+// script is ready in headless chromium.
+//
+//   node load-time.mjs SCRUTEXT VIEW_BINARY SAMPLE_TEXT [LINES]
+//
+// The book is the sample e-text with its body repeated to LINES lines
+// (default 130,000, about 5 MB).
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { launch } from './browser.mjs';
+
+const [scrutext, view, sample, want = '130000'] = process.argv.slice(2);
+const work = mkdtempSync(join(tmpdir(), 'scrutext-view-load-'));
+
+function bigBook() {
+  const lines = readFileSync(sample, 'latin1').split('\r\n');
+  const start = lines.findIndex(l => l.startsWith('*** START')) + 1;
+  const end = lines.findIndex(l => l.startsWith('*** END'));
+  const head = lines.slice(0, start), body = lines.slice(start, end), foot = lines.slice(end);
+  const out = [...head];
+  while (out.length + foot.length < Number(want)) out.push(...body);
+  out.push(...foot);
+  const path = join(work, 'big.txt');
+  writeFileSync(path, out.join('\r\n'), 'latin1');
+  return { path, lines: out.length - 1, bytes: statSync(path).size };
+}
+
+// The best of five runs, in milliseconds.
+function best(cmd, args) {
+  let t = Infinity;
+  for (let k = 0; k < 5; k++) {
+    const t0 = process.hrtime.bigint();
+    execFileSync(cmd, args, { stdio: ['ignore', 'ignore', 'ignore'], maxBuffer: 1 << 30 });
+    t = Math.min(t, Number(process.hrtime.bigint() - t0) / 1e6);
+  }
+  return t;
+}
+
+const book = bigBook();
+const html = join(work, 'big.html');
+const report = best('sh', ['-c', `"${scrutext}" "${book.path}" > /dev/null`]);
+const page = best(view, ['--output', html, book.path]);
+const queries = JSON.parse(/id="scrutext-queries">([\s\S]*?)<\/script>/.exec(readFileSync(html, 'utf8'))[1]).length;
+console.log(`book: ${book.lines} lines, ${(book.bytes / 1e6).toFixed(2)} MB, ${queries} queries`);
+console.log(`text report: ${report.toFixed(0)} ms; page: ${page.toFixed(0)} ms (${(page / report).toFixed(2)}x), ` +
+            `${(statSync(html).size / 1e6).toFixed(1)} MB`);
+
+const browser = await launch();
+try {
+  const times = [];
+  for (let k = 0; k < 3; k++) {
+    const tab = await browser.newPage({ viewport: { width: 1280, height: 860 } });
+    const t0 = Date.now();
+    await tab.goto(pathToFileURL(html).href, { waitUntil: 'load' });
+    await tab.waitForSelector('html[data-ready]', { state: 'attached' });
+    const ready = Date.now() - t0;
+    // Interactive: a key press moves to a query and a toggle takes effect.
+    const t1 = Date.now();
+    await tab.keyboard.press('n');
+    await tab.waitForSelector('#text .q.cur');
+    await tab.click('#counts input[data-kind]');
+    await tab.evaluate(() => new Promise(r => requestAnimationFrame(() => r())));
+    const act = Date.now() - t1;
+    times.push({ ready, act });
+    await tab.close();
+  }
+  for (const t of times) console.log(`open until ready: ${t.ready} ms; first key and toggle: ${t.act} ms`);
+} finally {
+  await browser.close();
+}

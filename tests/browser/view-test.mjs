@@ -1,0 +1,162 @@
+// The page of scrutext-view in a real browser: its marks, toggles, keys,
+// anchors, a screenshot, and a book that tries to run script.
+//
+//   node view-test.mjs VIEW_BINARY SAMPLE_TEXT [SCREENSHOT.png]
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { launch } from './browser.mjs';
+
+const [view, sample, shot] = process.argv.slice(2);
+if (!view || !sample) {
+  console.error('usage: node view-test.mjs VIEW_BINARY SAMPLE_TEXT [SCREENSHOT.png]');
+  process.exit(2);
+}
+const work = mkdtempSync(join(tmpdir(), 'scrutext-view-'));
+
+let passed = 0, failed = 0;
+function check(ok, what) {
+  if (ok) passed++;
+  else failed++;
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+}
+
+function makePage(book, name) {
+  const out = join(work, name);
+  execFileSync(view, ['--output', out, book]);
+  return pathToFileURL(out).href;
+}
+
+// A page that may make no request but for itself, open no dialog and log no error
+// (a broken content security policy shows up as an error).
+async function open(browser, url) {
+  const page = await browser.newPage({ viewport: { width: 1280, height: 860 } });
+  const trouble = [];
+  page.on('dialog', async d => { trouble.push(`dialog: ${d.message()}`); await d.dismiss(); });
+  page.on('pageerror', e => trouble.push(`page error: ${e.message}`));
+  page.on('console', m => { if (m.type() === 'error') trouble.push(`console: ${m.text()}`); });
+  page.on('request', r => { if (r.url().split('#')[0] !== url.split('#')[0]) trouble.push(`request: ${r.url()}`); });
+  await page.goto(url);
+  await page.waitForSelector('html[data-ready]', { state: 'attached' });
+  return { page, trouble };
+}
+
+const shownMarks = page => page.$$eval('#text .q', ms => ms.filter(m => getComputedStyle(m).display !== 'none').length);
+
+async function marksAndData(page) {
+  const records = await page.$eval('#scrutext-queries', s => JSON.parse(s.textContent).length);
+  const marks = await shownMarks(page);
+  check(records > 0 && marks === records, `as many marks shown as records embedded (${marks} of ${records})`);
+}
+
+async function kindToggle(page) {
+  const kind = await page.$eval('#counts input[data-kind]', k => k.getAttribute('data-kind'));
+  const msgs = await page.$$eval(`#counts input[data-of="${kind}"]`, bs => bs.map(b => b.getAttribute('data-msg')));
+  const sel = msgs.map(m => `#text .q.m${m}`).join(',');
+  const mine = await page.$$eval(sel, ms => ms.length);
+  const all = await shownMarks(page);
+  await page.click(`#counts input[data-kind="${kind}"]`);
+  const hidden = await page.$$eval(sel, ms => ms.filter(m => getComputedStyle(m).display === 'none').length);
+  check(mine > 0 && hidden === mine && (await shownMarks(page)) === all - mine,
+        `the first kind's toggle hides its ${mine} marks and no others`);
+  await page.click(`#counts input[data-kind="${kind}"]`);
+  check((await shownMarks(page)) === all, 'and shows them again');
+}
+
+// The current query: its index among the marks, whether it is on screen.
+const currentMark = page => page.evaluate(() => {
+  const marks = [...document.querySelectorAll('#text .q')];
+  const cur = document.querySelector('#text .q.cur');
+  if (!cur) return null;
+  const r = cur.getBoundingClientRect();
+  return { index: marks.indexOf(cur), onScreen: r.top >= 0 && r.bottom <= innerHeight, y: scrollY };
+});
+
+async function nextKey(page) {
+  await page.evaluate(() => scrollTo(0, 0));
+  await page.keyboard.press('n');
+  const first = await currentMark(page);
+  check(first && first.index === 0 && first.onScreen && first.y > 0,
+        `n from the top scrolls to the first query (scrolled to ${first && first.y})`);
+  // Step on until the page must scroll again.
+  let now = first;
+  for (let k = 0; k < 40 && now.y === first.y; k++) {
+    await page.keyboard.press('n');
+    now = await currentMark(page);
+  }
+  check(now.index > first.index && now.onScreen && now.y > first.y,
+        `n goes on to later queries and scrolls to them (query ${now.index + 1}, scrolled to ${now.y})`);
+  await page.keyboard.press('p');
+  const back = await currentMark(page);
+  check(back.index === now.index - 1, 'p goes back one query');
+
+  // A kind switched off is stepped over.
+  const kind = await page.$eval('#text .q.cur', m => /\bm(\d+)\b/.exec(m.className)[1]);
+  await page.click(`#counts input[data-msg="${kind}"]`);
+  await page.evaluate(() => scrollTo(0, 0));
+  await page.keyboard.press('n');
+  const skip = await page.$eval('#text .q.cur', m => m.className);
+  check(!new RegExp(`\\bm${kind}\\b`).test(skip), 'n steps over the queries switched off');
+  await page.click(`#counts input[data-msg="${kind}"]`);
+}
+
+async function anchor(browser, url) {
+  const { page, trouble } = await open(browser, `${url}#L100`);
+  const top = await page.$eval('#L100', l => l.getBoundingClientRect().top);
+  check(Math.abs(top) < 2, `#L100 opens at line 100 (its top at ${top}px)`);
+  check(trouble.length === 0, `no request, dialog or error (${trouble.join('; ')})`);
+  await page.close();
+}
+
+async function screenshot(page, path) {
+  await page.evaluate(() => scrollTo(0, 0));
+  for (let k = 0; k < 3; k++) await page.keyboard.press('n');
+  await page.evaluate(() => scrollTo(0, 0));
+  await page.screenshot({ path, fullPage: false });
+  check(true, `screenshot in ${path}`);
+}
+
+async function hostile(browser) {
+  const book = join(work, 'hostile.txt');
+  const lines = [
+    'A book that would like to run a script when its page opens:',
+    '<script>alert(1)</script> and a closing </pre> and </script> tag,',
+    'an entity &amp; and a "quote", <img src=x onerror=alert(2)> too,',
+    '<iframe src="javascript:alert(3)"></iframe> and <style>body{display:none}</style>',
+    '',
+  ];
+  writeFileSync(book, lines.map(l => l + '\r\n').join(''));
+  const { page, trouble } = await open(browser, makePage(book, 'hostile.html'));
+  const shown = await page.$$eval('#text > div > div', ls => ls.map(l => l.textContent));
+  check(shown[1].includes('<script>alert(1)</script> and a closing </pre> and </script> tag,'),
+        'the script tag of the book shows as text');
+  check(shown[2].includes('&amp;') && shown[2].includes('"quote"'), 'entities and quotes show as written');
+  const made = await page.evaluate(() => ({
+    scripts: document.scripts.length,
+    elements: document.querySelectorAll('#text img, #text iframe, #text style, #text script').length,
+    shown: getComputedStyle(document.body).display,
+  }));
+  check(made.scripts === 2 && made.elements === 0 && made.shown !== 'none', 'the book makes no element of its own');
+  check(trouble.length === 0, `no dialog, request or error (${trouble.join('; ')})`);
+  await page.close();
+}
+
+const browser = await launch();
+try {
+  const url = makePage(resolve(sample), 'sample.html');
+  const { page, trouble } = await open(browser, url);
+  await marksAndData(page);
+  await kindToggle(page);
+  await nextKey(page);
+  await screenshot(page, shot ? resolve(shot) : join(work, 'scrutext-view.png'));
+  check(trouble.length === 0, `no request, dialog or error (${trouble.join('; ')})`);
+  await page.close();
+  await anchor(browser, url);
+  await hostile(browser);
+} finally {
+  await browser.close();
+}
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);
