@@ -17,15 +17,20 @@ bool stop_nearby(const char *l, int i, int llen) {
   return (i >= 3 && l[i - 2] == '.') || (i + 2 < llen && l[i + 2] == '.');
 }
 
+// Each scan below jumps from one mark of interest to the next with the
+// library's search, which tests many bytes at a time; most characters of a
+// line are letters and spaces that no scan needs to look at.
+
 // Marks that lack the space after them, and marks standing alone.
 void mark_spacing(Run &r) {
-  static constexpr CharSet kMarks(".?!,;:_");
   static constexpr CharSet kNeedNoLetterBefore("?!,;:");
   const char *l = r.aline;
   const int llen = r.alen;
-  for (int i = 1; i < llen; i++) {
-    const char c = l[i];
-    if (!kMarks.has(c)) continue;
+  constexpr const char *marks = ".?!,;:_";
+  if (llen == 0) return;
+  for (const char *m = strpbrk(l + 1, marks); m != nullptr; m = strpbrk(m + 1, marks)) {
+    const int i = static_cast<int>(m - l);
+    const char c = *m;
     const bool isstop = c == '.';
     const bool missing = isletter(l[i + 1]) && (isletter(l[i - 1]) || kNeedNoLetterBefore.has(c));
     const bool alone = l[i - 1] == ' ' && (l[i + 1] == ' ' || l[i + 1] == '\0');
@@ -40,36 +45,40 @@ void quote_spacing(Run &r) {
   static constexpr CharSet kSpaceOrPunct(" -.'`,;:!([{?}])");
   static constexpr CharSet kOpening(" -([{'`");
   const char *l = r.aline;
-  for (int i = 1; i < r.alen; i++) {
-    if (l[i] != '"') continue;
-    const char prev = l[i - 1], next = l[i + 1];
+  if (r.alen == 0) return;
+  for (const char *q = strchr(l + 1, '"'); q != nullptr; q = strchr(q + 1, '"')) {
+    const char prev = q[-1], next = q[1];
     const bool wedged = !kSpaceOrPunct.has(prev) && next != '\0' && !kSpaceOrPunct.has(next);
     const bool runs_on = !kOpening.has(prev) && isletter(next);
-    if (wedged || runs_on) report_column(r, MSG_UNSPACED_QUOTES, i + 1);
+    if (wedged || runs_on) report_column(r, MSG_UNSPACED_QUOTES, q - l + 1);
   }
 }
 
 // Two marks in a row; runs of full stops, question or exclamation marks pass.
 void double_punctuation(Run &r) {
-  static constexpr CharSet kMarks(".?!,;:");
+  constexpr const char *marks = ".?!,;:";
+  static constexpr CharSet kMarks(marks);
   static constexpr CharSet kRepeatable(".?!");
   const char *l = r.aline;
-  for (int i = 0; i < r.alen; i++) {
-    const char a = l[i], b = l[i + 1];
-    if (!kMarks.has(a) || !kMarks.has(b)) continue;
+  for (const char *m = strpbrk(l, marks); m != nullptr; m = strpbrk(m + 1, marks)) {
+    const char a = m[0], b = m[1];
+    if (!kMarks.has(b)) continue;
     if (a == b && kRepeatable.has(a)) continue;
     if (!r.st.warn_dotcomma && a == '.' && b == ',') continue;
-    report_column(r, MSG_DOUBLE_PUNCT, i + 1);
+    report_column(r, MSG_DOUBLE_PUNCT, m - l + 1);
   }
 }
 
-// A quote mark with a space on each side; the space closing one find may open the next.
+// A quote mark with a space on each side, reported at the column of the
+// space before it; the space after one such quote may stand before the next.
 void spaced_quotes(Run &r) {
-  static const struct { const char *pattern; int msg; } kSearches[] = {
-    {" \" ", MSG_SPACED_DQUOTE}, {" ' ", MSG_SPACED_SQUOTE}, {" ` ", MSG_SPACED_SQUOTE}};
-  for (const auto &search : kSearches)
-    for (const char *s = strstr(r.aline, search.pattern); s != nullptr; s = strstr(s + 2, search.pattern))
-      report_column(r, search.msg, s - r.aline + 1);
+  static const struct { char quote; int msg; } kQuotes[] = {
+    {'"', MSG_SPACED_DQUOTE}, {'\'', MSG_SPACED_SQUOTE}, {'`', MSG_SPACED_SQUOTE}};
+  const char *l = r.aline;
+  if (r.alen == 0) return;
+  for (const auto &kind : kQuotes)
+    for (const char *q = strchr(l + 1, kind.quote); q != nullptr; q = strchr(q + 1, kind.quote))
+      if (q[-1] == ' ' && q[1] == ' ') report_column(r, kind.msg, q - l);
 }
 
 // Quotes at the ends of the line, and a hyphen that ends it.
@@ -83,11 +92,13 @@ void line_ends(Run &r) {
   if (r.flag(SW_X) && l[llen - 1] == '-' && l[llen - 2] != '-') report_line(r, MSG_HYPHEN_AT_END);
 }
 
+// A bracket with a letter on each side; the end of the line is no letter.
 void bracket_spacing(Run &r) {
-  static constexpr CharSet kBrackets("{[()]}");
+  constexpr const char *brackets = "{[()]}";
   const char *l = r.aline;
-  for (int i = 1; i < r.alen - 1; i++)
-    if (kBrackets.has(l[i]) && isletter(l[i - 1]) && isletter(l[i + 1])) report_line(r, MSG_UNSPACED_BRACKET);
+  if (r.alen == 0) return;
+  for (const char *b = strpbrk(l + 1, brackets); b != nullptr; b = strpbrk(b + 1, brackets))
+    if (isletter(b[-1]) && isletter(b[1])) report_line(r, MSG_UNSPACED_BRACKET);
 }
 
 }  // namespace
