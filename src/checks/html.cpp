@@ -12,8 +12,9 @@ namespace {
 // when the closing one comes after the opening one.
 void quote_markup(Run &r, char open, char close, int msg) {
   const char *from = strchr(r.aline, open);
+  if (from == nullptr) return;
   const char *to = strchr(r.aline, close);
-  if (from == nullptr || to == nullptr || to < from) return;
+  if (to == nullptr || to < from) return;
   size_t n = static_cast<size_t>(to - from) + 1;
   memcpy(r.wrk, from, n);
   r.wrk[n] = '\0';
