@@ -13,8 +13,8 @@ namespace {
 // The first pass takes lines of at most this many characters, less one.
 constexpr int kSurveyLimit = 2047;
 
-bool is_smallprint_marker(const char *line) {
-  return strstr(line, "*END") != nullptr && strstr(line, "SMALL PRINT") != nullptr &&
+bool is_smallprint_marker(const char *line, size_t llen) {
+  return memchr(line, '*', llen) != nullptr && strstr(line, "*END") != nullptr && strstr(line, "SMALL PRINT") != nullptr &&
          (strstr(line, "PUBLIC DOMAIN") != nullptr || strstr(line, "COPYRIGHT") != nullptr);
 }
 
@@ -29,9 +29,13 @@ bool is_footer(const char *line) {
   return end != nullptr && lib != nullptr && end < lib;
 }
 
-void survey_markers(Run &r, char *line) {
+// The footer's "project librantis" holds a j, a letter that few lines have:
+// only those need folding and searching.
+bool may_be_footer(const char *line) { return strpbrk(line, "jJ") != nullptr; }
+
+void survey_markers(Run &r, char *line, size_t llen) {
   ChkState &st = r.st;
-  if (is_smallprint_marker(line)) {
+  if (is_smallprint_marker(line, llen)) {
     if (st.spline != 0) r.out->puts(kDuplicateHeader);
     st.spline = r.linecnt + 1;
   }
@@ -39,7 +43,7 @@ void survey_markers(Run &r, char *line) {
     if (st.nspline != 0) r.out->puts(kDuplicateHeader);
     st.nspline = r.linecnt + 1;
   }
-  if (st.spline != 0 || st.nspline != 0) {
+  if ((st.spline != 0 || st.nspline != 0) && may_be_footer(line)) {
     lowerit(line);
     if (is_footer(line)) {
       if (st.footerline == 0)
@@ -52,21 +56,30 @@ void survey_markers(Run &r, char *line) {
   if (st.nspline != 0) st.firstline = st.nspline;
 }
 
-void survey_counts(Run &r, const char *line, size_t llen) {
-  ChkState &st = r.st;
-  st.totlen += static_cast<int64_t>(llen);
+// Bytes of value 128 or more, and letters. The ASCII letters are counted
+// by a test that the compiler turns into vector instructions; only a line
+// with bytes of the upper half goes through the letter table for them.
+void count_bytes(ChkState &st, const unsigned char *line, size_t llen) {
+  unsigned high = 0, letters = 0;
   for (size_t k = 0; k < llen; k++) {
-    unsigned char c = static_cast<unsigned char>(line[k]);
-    if (c >= 128) st.binlen++;
-    st.alphalen += sxisalpha(c);
+    const unsigned c = line[k];
+    high += c >= 128;
+    letters += ((c | 0x20) - 'a') < 26;
   }
-  if (llen > 2 && st.lastlen > 2 && st.lastlen < 55 && st.lastblen > 55 && st.laststart != ' ')
-    st.shortline++;
-  if (llen > 0 && static_cast<unsigned char>(line[llen - 1]) <= 32) st.cnt_spacend++;
-  if (strstr(line, ".,") != nullptr) st.dotcomma++;
-  if (llen > 75) st.longline++;
-  if (llen > 80) st.verylongline++;
+  if (high > 0)
+    for (size_t k = 0; k < llen; k++)
+      if (line[k] >= 128) letters += static_cast<unsigned>(sxisalpha(line[k]));
+  st.binlen += high;
+  st.alphalen += letters;
+}
 
+bool has_stop_comma(const char *line, size_t llen) {
+  for (const char *c = static_cast<const char *>(memchr(line, ',', llen)); c != nullptr; c = strchr(c + 1, ','))
+    if (c > line && c[-1] == '.') return true;
+  return false;
+}
+
+void count_dashes(ChkState &st, const char *line) {
   if (const char *dash = strstr(line, "--")) {
     bool before = dash > line && dash[-1] == ' ';
     bool after = dash[2] == ' ';
@@ -75,6 +88,20 @@ void survey_counts(Run &r, const char *line, size_t llen) {
   }
   if (const char *sd = strstr(line, " -"))
     if (sd[2] != '-') st.spacedash++;
+}
+
+void survey_counts(Run &r, const char *line, size_t llen) {
+  ChkState &st = r.st;
+  st.totlen += static_cast<int64_t>(llen);
+  count_bytes(st, reinterpret_cast<const unsigned char *>(line), llen);
+  if (llen > 2 && st.lastlen > 2 && st.lastlen < 55 && st.lastblen > 55 && st.laststart != ' ')
+    st.shortline++;
+  if (llen > 0 && static_cast<unsigned char>(line[llen - 1]) <= 32) st.cnt_spacend++;
+  if (has_stop_comma(line, llen)) st.dotcomma++;
+  if (llen > 75) st.longline++;
+  if (llen > 80) st.verylongline++;
+
+  if (memchr(line, '-', llen) != nullptr) count_dashes(st, line);
 
   st.lastblen = st.lastlen;
   st.lastlen = static_cast<unsigned>(llen);
@@ -90,7 +117,7 @@ void survey_lines(Run &r, InFile &f) {
     size_t llen = strlen(line);
     while (llen > 0 && (line[llen - 1] == '\n' || line[llen - 1] == '\r')) line[--llen] = '\0';
     r.linecnt++;
-    survey_markers(r, line);
+    survey_markers(r, line, llen);
     survey_counts(r, line, llen);
   }
 }
