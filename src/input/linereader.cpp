@@ -38,8 +38,9 @@ char *flgets(char *theline, int maxlen, InFile &thefile, int64_t lcnt, Run &r, i
       const unsigned char *p = thefile.peek();
       size_t room = static_cast<size_t>(maxlen - len);
       size_t lim = avail < room ? avail : room;
-      size_t k = 0;
-      while (k < lim && p[k] != '\n' && p[k] != '\r') k++;
+      size_t k = lim;
+      if (const void *lf = memchr(p, '\n', lim)) k = static_cast<size_t>(static_cast<const unsigned char *>(lf) - p);
+      if (const void *cr = memchr(p, '\r', k)) k = static_cast<size_t>(static_cast<const unsigned char *>(cr) - p);
       if (k > 0) {
         memcpy(theline + len, p, k);
         len += static_cast<int>(k);
