@@ -46,18 +46,17 @@ button{font:inherit;font-size:12px;margin-right:6px}
 #status:empty{display:none}
 )CSS";
 
-// Toggles hide a message's queries by a class on the text (off26 hides m26);
-// n and p step through the queries that are shown. The queries are in line
-// order on the page, and every line is as high as the text's line height.
+// The script stands before the text, so that the table and the keys work
+// while a long text is still loading; it finds the text when it needs it.
+// Toggles hide a message's queries by a class on the body (off26 hides
+// m26); n and p step through the queries that are shown. The queries are in
+// line order on the page, and every line is as high as the text's line height.
 const char kPageScript[] = R"JS(
 (function () {
   'use strict';
-  var text = document.getElementById('text');
-  var LINE = parseFloat(getComputedStyle(text).lineHeight);
-  var PAD = parseFloat(getComputedStyle(text).paddingTop);
+  var body = document.body;
   var data = JSON.parse(document.getElementById('scrutext-queries').textContent);
-  var marks = text.getElementsByClassName('q');
-  var bar = document.getElementById('status');
+  var marks = document.getElementsByClassName('q');
   var boxes = [].slice.call(document.querySelectorAll('#counts input[data-msg]'));
   var kinds = [].slice.call(document.querySelectorAll('#counts input[data-kind]'));
   var hidden = {};
@@ -70,7 +69,7 @@ const char kPageScript[] = R"JS(
   function apply(box) {
     var m = box.getAttribute('data-msg');
     hidden[m] = !box.checked;
-    text.classList.toggle('off' + m, !box.checked);
+    body.classList.toggle('off' + m, !box.checked);
   }
   function sameKind(kind) {
     return boxes.filter(function (b) { return b.getAttribute('data-of') === kind; });
@@ -102,9 +101,10 @@ const char kPageScript[] = R"JS(
 
   // The lines on screen, from the fixed line height.
   function screenLines() {
-    var top = text.getBoundingClientRect().top + PAD;
-    var first = Math.floor(-top / LINE) + 1;
-    return [first, first + Math.floor(window.innerHeight / LINE)];
+    var text = document.getElementById('text'), style = getComputedStyle(text);
+    var line = parseFloat(style.lineHeight);
+    var first = Math.floor(-(text.getBoundingClientRect().top + parseFloat(style.paddingTop)) / line) + 1;
+    return [first, first + Math.floor(window.innerHeight / line)];
   }
   // The first query at or after line n.
   function firstFrom(n) {
@@ -121,11 +121,12 @@ const char kPageScript[] = R"JS(
     var m = marks[i], r = recordOf(i);
     m.classList.add('cur');
     m.scrollIntoView({ block: 'center', inline: 'nearest' });
-    bar.textContent = (i + 1) + '/' + marks.length + '  L' + r.line +
+    document.getElementById('status').textContent = (i + 1) + '/' + data.length + '  L' + r.line +
       (r.column === null ? '' : ':' + r.column) + '  ' + r.kind + ' \u00b7 ' + r.message;
   }
   // From the current query while it is on screen, else from the screen.
   function step(dir) {
+    if (!document.getElementById('text')) return;
     var n = marks.length, s = screenLines(), i;
     if (current >= 0 && lineOf(current) >= s[0] && lineOf(current) <= s[1]) i = current + dir;
     else i = dir > 0 ? firstFrom(s[0]) : firstFrom(s[1] + 1) - 1;
@@ -143,10 +144,10 @@ const char kPageScript[] = R"JS(
   });
   // A click on a query makes it the current one; on a line number, the
   // line's anchor the address.
-  text.addEventListener('click', function (e) {
-    var m = e.target.closest('.q');
+  document.addEventListener('click', function (e) {
+    var m = e.target.closest('#text .q');
     if (m) return go(Array.prototype.indexOf.call(marks, m));
-    var line = e.target.closest('[id^="L"]');
+    var line = e.target.closest('#text [id^="L"]');
     if (!line) return;
     var g = getComputedStyle(line, '::before');
     if (e.clientX - line.getBoundingClientRect().left < parseFloat(g.width) + parseFloat(g.paddingRight))

@@ -68,6 +68,10 @@ size_t utf8_length(const unsigned char *s, size_t n) {
   return len;
 }
 
+bool is_plain(unsigned char b) {
+  return b >= 0x20 && b < 0x7F && b != '&' && b != '<' && b != '>' && b != '"' && b != '\'';
+}
+
 void append_hex4(std::string &out, uint32_t c) {
   static const char kHex[] = "0123456789abcdef";
   out += "\\u";
@@ -98,13 +102,13 @@ std::string_view html_byte(unsigned char b) { return html_table()[b]; }
 
 void append_html(std::string &out, const char *s, size_t n) {
   const auto &table = html_table();
-  for (size_t k = 0; k < n; k++) {
-    unsigned char b = static_cast<unsigned char>(s[k]);
-    // Plain printable ASCII is the bulk of a book: copy it as it stands.
-    if (b >= 0x20 && b < 0x7F && b != '&' && b != '<' && b != '>' && b != '"' && b != '\'')
-      out += static_cast<char>(b);
-    else
-      out += table[b];
+  // Plain printable ASCII is the bulk of a book: copy its runs as they stand.
+  for (size_t k = 0; k < n;) {
+    size_t run = k;
+    while (run < n && is_plain(static_cast<unsigned char>(s[run]))) run++;
+    out.append(s + k, run - k);
+    if (run < n) out += table[static_cast<unsigned char>(s[run++])];
+    k = run;
   }
 }
 

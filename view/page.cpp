@@ -177,19 +177,21 @@ void put_marked_text(std::string &s, const Book &b, std::string_view text, const
   std::vector<std::pair<size_t, int>> cols;  // 0-based position, message
   for (const size_t *k = first; k != last; k++) {
     const ViewQuery &q = b.queries[*k];
-    if (q.column >= 1) cols.push_back({static_cast<size_t>(q.column - 1), q.msg});
+    if (q.column >= 1) cols.push_back({std::min(static_cast<size_t>(q.column - 1), text.size()), q.msg});
   }
   std::stable_sort(cols.begin(), cols.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
   s += "<span class=t>";
-  size_t c = 0;
-  for (size_t pos = 0; pos < text.size() || c < cols.size(); pos++) {
-    size_t open = 0;
-    for (; c < cols.size() && (cols[c].first == pos || (pos >= text.size() && cols[c].first >= pos)); c++, open++)
-      s += "<span class=\"" + mark_classes("c", cols[c].second) + "\">";
-    if (pos < text.size()) s += html_byte(static_cast<unsigned char>(text[pos]));
+  size_t pos = 0;
+  for (size_t c = 0; c < cols.size();) {
+    size_t at = cols[c].first, open = 0;
+    append_html(s, text.substr(pos, at - pos));
+    for (; c < cols.size() && cols[c].first == at; c++, open++) s += "<span class=\"" + mark_classes("c", cols[c].second) + "\">";
+    if (at < text.size()) s += html_byte(static_cast<unsigned char>(text[at]));
     else s += ' ';
     for (; open > 0; open--) s += "</span>";
+    pos = std::min(at + 1, text.size());
   }
+  append_html(s, text.substr(pos));
   s += "</span>";
 }
 
@@ -266,12 +268,14 @@ void write_page(Output &out, const Book &book) {
   std::string s;
   put_head(s, book, page_style(book, order));
   put_counts(s, tally(book.queries));
-  put_heading(s, book);
-  put_text(out, s, book, order);
+  // The data and the script come before the text, so that they work while it loads.
   put_data(s, book);
   s += "<script>";
   s += kPageScript;
-  s += "</script>\n</body>\n</html>\n";
+  s += "</script>\n";
+  put_heading(s, book);
+  put_text(out, s, book, order);
+  s += "</body>\n</html>\n";
   out.write(s.data(), s.size());
 }
 
