@@ -29,10 +29,10 @@ function bigBook() {
   return { path, lines: out.length - 1, bytes: statSync(path).size };
 }
 
-// The best of five runs, in milliseconds.
+// The best of seven runs, in milliseconds.
 function best(cmd, args) {
   let t = Infinity;
-  for (let k = 0; k < 5; k++) {
+  for (let k = 0; k < 7; k++) {
     const t0 = process.hrtime.bigint();
     execFileSync(cmd, args, { stdio: ['ignore', 'ignore', 'ignore'], maxBuffer: 1 << 30 });
     t = Math.min(t, Number(process.hrtime.bigint() - t0) / 1e6);
@@ -42,8 +42,9 @@ function best(cmd, args) {
 
 const book = bigBook();
 const html = join(work, 'big.html');
-const report = best('sh', ['-c', `"${scrutext}" "${book.path}" > /dev/null`]);
-const page = best(view, ['--output', html, book.path]);
+// Both write to a file, through the same shell.
+const report = best('sh', ['-c', `"${scrutext}" "${book.path}" > "${join(work, 'big.lst')}"`]);
+const page = best('sh', ['-c', `"${view}" "${book.path}" > "${html}"`]);
 const queries = JSON.parse(/id="scrutext-queries">([\s\S]*?)<\/script>/.exec(readFileSync(html, 'utf8'))[1]).length;
 console.log(`book: ${book.lines} lines, ${(book.bytes / 1e6).toFixed(2)} MB, ${queries} queries`);
 console.log(`text report: ${report.toFixed(0)} ms; page: ${page.toFixed(0)} ms (${(page / report).toFixed(2)}x), ` +
@@ -51,24 +52,30 @@ console.log(`text report: ${report.toFixed(0)} ms; page: ${page.toFixed(0)} ms (
 
 const browser = await launch();
 try {
-  const times = [];
   for (let k = 0; k < 3; k++) {
     const tab = await browser.newPage({ viewport: { width: 1280, height: 860 } });
     const t0 = Date.now();
-    await tab.goto(pathToFileURL(html).href, { waitUntil: 'load' });
+    await tab.goto(pathToFileURL(html).href, { waitUntil: 'commit' });
+    // The table, the toggles and the keys work once the script has run,
+    // which stands before the text.
     await tab.waitForSelector('html[data-ready]', { state: 'attached' });
     const ready = Date.now() - t0;
-    // Interactive: a key press moves to a query and a toggle takes effect.
+    await tab.waitForLoadState('load');
+    const loaded = Date.now() - t0;
+    const paint = await tab.evaluate(() => performance.getEntriesByType('paint').map(e => e.startTime)[0] || 0);
+    // Then a key press moves to a query, and a kind's toggle takes effect.
     const t1 = Date.now();
     await tab.keyboard.press('n');
     await tab.waitForSelector('#text .q.cur');
+    const key = Date.now() - t1;
+    const t2 = Date.now();
     await tab.click('#counts input[data-kind]');
-    await tab.evaluate(() => new Promise(r => requestAnimationFrame(() => r())));
-    const act = Date.now() - t1;
-    times.push({ ready, act });
+    await tab.evaluate(() => new Promise(r => requestAnimationFrame(() => requestAnimationFrame(() => r()))));
+    const toggle = Date.now() - t2;
+    console.log(`first paint: ${paint.toFixed(0)} ms; controls ready: ${ready} ms; whole text loaded: ${loaded} ms; ` +
+                `then first key: ${key} ms, a toggle: ${toggle} ms`);
     await tab.close();
   }
-  for (const t of times) console.log(`open until ready: ${t.ready} ms; first key and toggle: ${t.act} ms`);
 } finally {
   await browser.close();
 }

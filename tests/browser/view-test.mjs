@@ -110,12 +110,13 @@ async function anchor(browser, url) {
   await page.close();
 }
 
-async function screenshot(page, path) {
-  await page.evaluate(() => scrollTo(0, 0));
+// The page, just opened, at its third query: the picture of the README.
+async function screenshot(browser, url, path) {
+  const { page } = await open(browser, url);
   for (let k = 0; k < 3; k++) await page.keyboard.press('n');
-  await page.evaluate(() => scrollTo(0, 0));
   await page.screenshot({ path, fullPage: false });
   check(true, `screenshot in ${path}`);
+  await page.close();
 }
 
 async function hostile(browser) {
@@ -150,9 +151,9 @@ try {
   await marksAndData(page);
   await kindToggle(page);
   await nextKey(page);
-  await screenshot(page, shot ? resolve(shot) : join(work, 'scrutext-view.png'));
   check(trouble.length === 0, `no request, dialog or error (${trouble.join('; ')})`);
   await page.close();
+  await screenshot(browser, url, shot ? resolve(shot) : join(work, 'scrutext-view.png'));
   await anchor(browser, url);
   await hostile(browser);
 } finally {
