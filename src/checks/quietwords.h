@@ -12,7 +12,7 @@ namespace scrutext {
 class QuietWords {
  public:
   // Words longer than this are always checked in full.
-  static constexpr size_t kMaxLen = 16;
+  static constexpr size_t kMaxLen = 15;
 
   // Forgets every word when the switches that decide the word queries change.
   void use_with(int switches) {
@@ -23,37 +23,32 @@ class QuietWords {
 
   bool contains(const char *word, size_t len) const {
     if (len > kMaxLen) return false;
-    const Key k = key(word, len);
-    return memcmp(slot_[place(k)].text, k.text, kMaxLen) == 0;
+    const Slot &slot = slot_[place(word, len)];
+    return slot.len == len && memcmp(slot.text, word, len) == 0;
   }
 
   // A newer word takes the place of an older one that shares its slot.
   void add(const char *word, size_t len) {
-    if (len <= kMaxLen) slot_[place(key(word, len))] = key(word, len);
+    if (len > kMaxLen) return;
+    Slot &slot = slot_[place(word, len)];
+    memcpy(slot.text, word, len);
+    slot.len = static_cast<unsigned char>(len);
   }
 
  private:
-  // The word padded with NULs; a word never holds a NUL, so an empty slot
-  // matches no word.
-  struct Key {
+  struct Slot {
     char text[kMaxLen];
+    unsigned char len;  // 0: empty
   };
   static constexpr int kSlotBits = 12;
 
-  static Key key(const char *word, size_t len) {
-    Key k{};
-    memcpy(k.text, word, len);
-    return k;
+  static size_t place(const char *word, size_t len) {
+    uint32_t h = 2166136261u;
+    for (size_t k = 0; k < len; k++) h = (h ^ static_cast<unsigned char>(word[k])) * 16777619u;
+    return h >> (32 - kSlotBits);
   }
 
-  static size_t place(const Key &k) {
-    uint64_t a, b;
-    memcpy(&a, k.text, 8);
-    memcpy(&b, k.text + 8, 8);
-    return static_cast<size_t>(((a * 0x9e3779b97f4a7c15ull) ^ (b * 0xc2b2ae3d27d4eb4full)) >> (64 - kSlotBits));
-  }
-
-  Key slot_[size_t{1} << kSlotBits] = {};
+  Slot slot_[size_t{1} << kSlotBits] = {};
   int switches_ = -1;
 };
 

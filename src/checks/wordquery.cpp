@@ -138,10 +138,9 @@ void query_word(Run &r) {
   report(r, {MSG_QUERY_WORD, r.aline, r.linecnt, -1, 0, st.inword, remembered ? kNotReportingDuplicates : nullptr});
 }
 
-void check_word(Run &r) {
+// The checks of the word in inword, of len characters.
+void check_word(Run &r, size_t len) {
   ChkState &st = r.st;
-  const size_t len = strlen(st.inword);
-  if (st.quiet_words.contains(st.inword, len)) return;
   bool quiet = true;
   if (mixdigit(st.inword)) {
     report(r, {MSG_DIGIT_IN_WORD, r.aline, r.linecnt, -1, 0, st.inword});
@@ -168,10 +167,19 @@ void word_checks(Run &r) {
   if (has_he_be(r.aline, r.alen)) report_line(r, MSG_HE_BE);
   if (has_angled_from(r.aline, r.alen)) report_line(r, MSG_ANGLED_FROM);
   r.st.quiet_words.use_with((r.flag(SW_T) ? 1 : 0) | (r.flag(SW_X) ? 2 : 0));
+  // The words are taken as getaword would cut them; one that was quiet
+  // before is not even copied.
+  ChkState &st = r.st;
   const char *s = r.aline;
   while (*s != '\0') {
-    s = getaword(s, r.st.inword);
-    if (r.st.inword[0] != '\0') check_word(r);
+    const char *word = nullptr;
+    const int n = findword(s, &word);
+    s = word + n;
+    const size_t len = static_cast<size_t>(n);
+    if (len == 0 || st.quiet_words.contains(word, len)) continue;
+    memcpy(st.inword, word, len);
+    st.inword[len] = '\0';
+    check_word(r, len);
   }
 }
 

@@ -25,21 +25,28 @@ int number_length(const char *p) {
 
 }  // namespace
 
-const char *getaword(const char *fromline, char *thisword) {
-  const char *start = fromline;
-  while (*start != '\0' && !is_alnum(*start)) start++;
+int findword(const char *fromline, const char **start) {
+  const char *w = fromline;
+  while (*w != '\0' && !is_alnum(*w)) w++;
+  *start = w;
 
   // Most words are letters only, ended by a space: a run that ends at
   // neither a comma or full stop (which may be inside a number) nor an
   // apostrophe (which belongs to the word) is the word.
   int n = 0;
-  while (n < kWordMax && is_alnum(start[n])) n++;
-  if (n < kWordMax && is_separator(start[n])) {
-    const int number = number_length(start);
+  while (n < kWordMax && is_alnum(w[n])) n++;
+  if (n < kWordMax && is_separator(w[n])) {
+    const int number = number_length(w);
     if (number > 0) n = number;
   } else {
-    while (n < kWordMax && (is_alnum(start[n]) || start[n] == '\'')) n++;
+    while (n < kWordMax && (is_alnum(w[n]) || w[n] == '\'')) n++;
   }
+  return n;
+}
+
+const char *getaword(const char *fromline, char *thisword) {
+  const char *start = nullptr;
+  const int n = findword(fromline, &start);
   memcpy(thisword, start, static_cast<size_t>(n));
   thisword[n] = '\0';
   return start + n;

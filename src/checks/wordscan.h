@@ -9,6 +9,11 @@ namespace scrutext {
 // and the result is the terminating NUL.
 const char *getaword(const char *fromline, char *thisword);
 
+// Where the next word from fromline begins (*start) and how many
+// characters it has: the word getaword would copy, found without copying.
+// At the line's end the result is 0 and *start is the terminating NUL.
+int findword(const char *fromline, const char **start);
+
 // 1 when the two words are equal, ignoring the case of a-z.
 int matchword(const char *checkfor, const char *thisword);
 
