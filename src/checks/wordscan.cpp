@@ -9,7 +9,7 @@ namespace scrutext {
 
 namespace {
 
-bool is_alnum(char c) { return isletter(c) || isdigitc(c); }
+bool is_alnum(char c) { return isalnumc(c) != 0; }
 bool is_separator(char c) { return c == ',' || c == '.'; }
 
 // The length of the run of letters, digits, commas and full stops at p (at

@@ -9,12 +9,15 @@ extern const unsigned char kAlphaTable[256];
 inline int sxisalpha(unsigned char c) { return kAlphaTable[c]; }
 // 1 for the ASCII digits 0-9 only.
 inline int sxisdigit(unsigned char c) { return c >= '0' && c <= '9'; }
+// 1 for a letter or a digit, in one look-up.
+extern const unsigned char kAlnumTable[256];
 // Folds A-Z to a-z in place; every other byte stays.
 void lowerit(char *theline);
 
 // Byte-as-unsigned helpers for the signed characters of the line buffers.
 inline int isletter(char c) { return sxisalpha(static_cast<unsigned char>(c)); }
 inline int isdigitc(char c) { return sxisdigit(static_cast<unsigned char>(c)); }
+inline int isalnumc(char c) { return kAlnumTable[static_cast<unsigned char>(c)]; }
 
 // A set of characters written as a string literal, turned into a table
 // when the program is compiled, so that a membership test is one look-up.
