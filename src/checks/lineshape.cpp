@@ -19,10 +19,10 @@ void broken_emdash(Run &r) {
 }
 
 // True when the line holds a control character, a byte above 126, a tilde
-// or an asterisk; most lines hold none. (The flags are summed, not or-ed as
-// booleans, so that the compiler can use vector instructions.)
+// or an asterisk; most lines hold none. (The flags are or-ed as bytes, not
+// as booleans, so that the compiler can use vector instructions.)
 bool may_hold_odd_character(const char *line, int len) {
-  unsigned found = 0;
+  unsigned char found = 0;
   for (int k = 0; k < len; k++) {
     const unsigned char c = static_cast<unsigned char>(line[k]);
     found |= (c < 32) | (c > 126) | (c == '~') | (c == '*');

@@ -14,10 +14,10 @@ namespace {
 const char *const kHeBe[] = {" to he ", "\" be ", "\", be ", " is be ", " be is ", " was be ", " be was "};
 
 // Each of the texts holds " be " or " he ", which most lines lack: one quick
-// look for those spares them the seven searches. (The flags are summed, not
-// or-ed as booleans, so that the compiler can use vector instructions.)
+// look for those spares them the seven searches. (The flags are or-ed as
+// bytes, not as booleans, so that the compiler can use vector instructions.)
 bool may_hold_he_be(const char *line, int len) {
-  unsigned found = 0;
+  unsigned char found = 0;
   for (int p = 0; p + 3 < len; p++)
     found |= (line[p] == ' ') & ((line[p + 1] == 'b') | (line[p + 1] == 'h')) & (line[p + 2] == 'e') &
              (line[p + 3] == ' ');

@@ -57,18 +57,20 @@ void survey_markers(Run &r, char *line, size_t llen) {
 }
 
 // Bytes of value 128 or more, and letters. The ASCII letters are counted
-// by a test that the compiler turns into vector instructions; only a line
-// with bytes of the upper half goes through the letter table for them.
+// by a test that the compiler turns into vector instructions (16-bit counts
+// suffice for a line of at most 2046 characters, and keep the vectors
+// narrow); only a line with bytes of the upper half goes through the letter
+// table for them.
 void count_bytes(ChkState &st, const unsigned char *line, size_t llen) {
-  unsigned high = 0, letters = 0;
+  unsigned short high = 0, letters = 0;
   for (size_t k = 0; k < llen; k++) {
-    const unsigned c = line[k];
-    high += c >= 128;
-    letters += ((c | 0x20) - 'a') < 26;
+    const unsigned char c = line[k];
+    high = static_cast<unsigned short>(high + (c >= 128));
+    letters = static_cast<unsigned short>(letters + (static_cast<unsigned char>((c | 0x20) - 'a') < 26));
   }
   if (high > 0)
     for (size_t k = 0; k < llen; k++)
-      if (line[k] >= 128) letters += static_cast<unsigned>(sxisalpha(line[k]));
+      if (line[k] >= 128) letters = static_cast<unsigned short>(letters + sxisalpha(line[k]));
   st.binlen += high;
   st.alphalen += letters;
 }
