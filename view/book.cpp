@@ -42,6 +42,11 @@ void Collector::note_checking_start() {
   findings_end_ = report_.text().size();
 }
 
+void Collector::reserve(size_t bytes) {
+  book_.text.reserve(bytes);
+  book_.starts.reserve(bytes / 8 + 2);  // what is never used is never touched
+}
+
 void Collector::query(const QueryRecord &rec) {
   note_checking_start();
   book_.queries.push_back({rec.msg, rec.counter, rec.line, rec.column, rec.text});

@@ -44,6 +44,9 @@ class Collector : public QueryListener {
   // report: the run's in-memory report, read for the first pass's findings.
   explicit Collector(Output &report);
 
+  // Room for a file of this many bytes, so that its lines are not copied as they grow.
+  void reserve(size_t bytes);
+
   void query(const QueryRecord &rec) override;
   void line(int64_t number, const char *text, int len) override;
 

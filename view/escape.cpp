@@ -68,9 +68,13 @@ size_t utf8_length(const unsigned char *s, size_t n) {
   return len;
 }
 
-bool is_plain(unsigned char b) {
-  return b >= 0x20 && b < 0x7F && b != '&' && b != '<' && b != '>' && b != '"' && b != '\'';
-}
+// The bytes that stand for themselves in HTML: printable ASCII but for the markup characters.
+constexpr std::array<bool, 256> kPlain = [] {
+  std::array<bool, 256> t{};
+  for (int b = 0x20; b < 0x7F; b++) t[static_cast<size_t>(b)] = true;
+  for (char c : {'&', '<', '>', '"', '\''}) t[static_cast<unsigned char>(c)] = false;
+  return t;
+}();
 
 void append_hex4(std::string &out, uint32_t c) {
   static const char kHex[] = "0123456789abcdef";
@@ -105,7 +109,7 @@ void append_html(std::string &out, const char *s, size_t n) {
   // Plain printable ASCII is the bulk of a book: copy its runs as they stand.
   for (size_t k = 0; k < n;) {
     size_t run = k;
-    while (run < n && is_plain(static_cast<unsigned char>(s[run]))) run++;
+    while (run < n && kPlain[static_cast<unsigned char>(s[run])]) run++;
     out.append(s + k, run - k);
     if (run < n) out += table[static_cast<unsigned char>(s[run++])];
     k = run;

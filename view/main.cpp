@@ -2,6 +2,7 @@
 // its queries in place as one HTML page.
 #include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "book.h"
@@ -73,6 +74,8 @@ int main(int argc, char **argv) {
   Collector collect(report);
   r.listener = &collect;
   const char *name = o.rest[static_cast<size_t>(first)];
+  struct stat st;
+  if (stat(name, &st) == 0 && S_ISREG(st.st_mode)) collect.reserve(static_cast<size_t>(st.st_size));
   if (procfile(r, name) != EXIT_OK) return refuse(report, err);
   return write_to(o.output, collect.finish(r, name), err);
 }

@@ -69,7 +69,7 @@ size_t badge_column(const Book &b) { return std::min(kBadgeAlign, widest_line(b)
 // The width in characters that the text needs, so that no line is cut off
 // where the browser clips a block of lines.
 size_t text_width(const Book &b, const std::vector<size_t> &order) {
-  size_t widest = widest_line(b), align = badge_column(b);
+  size_t widest = widest_line(b), align = std::min(kBadgeAlign, widest);
   for (size_t k = 0; k < order.size();) {
     size_t line = shown_line(b, b.queries[order[k]]);
     size_t width = std::max(align, b.line(line).size()) + 1;
@@ -224,6 +224,13 @@ void put_line(std::string &s, const Book &b, size_t n, const size_t *first, cons
   s += "</div>\n";
 }
 
+// The page is written in pieces, so that it is never held whole.
+void flush_when_full(Output &out, std::string &s) {
+  if (s.size() < kFlushAt) return;
+  out.write(s.data(), s.size());
+  s.clear();
+}
+
 void put_text(Output &out, std::string &s, const Book &b, const std::vector<size_t> &order) {
   s += "<main id=\"text\">\n";
   size_t lines = b.line_count();
@@ -234,15 +241,12 @@ void put_text(Output &out, std::string &s, const Book &b, const std::vector<size
     while (q != end && shown_line(b, b.queries[*q]) == n) q++;
     put_line(s, b, n, first, q);
     if (n % kBlockLines == 0 || n == lines) s += "</div>\n";
-    if (s.size() >= kFlushAt) {
-      out.write(s.data(), s.size());
-      s.clear();
-    }
+    flush_when_full(out, s);
   }
   s += "</main>\n</div>\n<div id=\"status\"></div>\n";
 }
 
-void put_data(std::string &s, const Book &b) {
+void put_data(Output &out, std::string &s, const Book &b) {
   s += "<script type=\"application/json\" id=\"scrutext-queries\">[";
   std::string kinds[kCounterCount];
   for (int k = 0; k < kCounterCount; k++) {
@@ -257,6 +261,7 @@ void put_data(std::string &s, const Book &b) {
     s += ",\"kind\":" + kinds[q.counter] + ",\"message\":";
     append_json_string(s, q.text.data(), q.text.size());
     s += '}';
+    flush_when_full(out, s);
   }
   s += "\n]</script>\n";
 }
@@ -266,10 +271,11 @@ void put_data(std::string &s, const Book &b) {
 void write_page(Output &out, const Book &book) {
   std::vector<size_t> order = page_order(book);
   std::string s;
+  s.reserve(2 * kFlushAt);
   put_head(s, book, page_style(book, order));
   put_counts(s, tally(book.queries));
   // The data and the script come before the text, so that they work while it loads.
-  put_data(s, book);
+  put_data(out, s, book);
   s += "<script>";
   s += kPageScript;
   s += "</script>\n";

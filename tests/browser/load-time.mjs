@@ -29,10 +29,10 @@ function bigBook() {
   return { path, lines: out.length - 1, bytes: statSync(path).size };
 }
 
-// The best of seven runs, in milliseconds.
+// The best of eleven runs, in milliseconds.
 function best(cmd, args) {
   let t = Infinity;
-  for (let k = 0; k < 7; k++) {
+  for (let k = 0; k < 11; k++) {
     const t0 = process.hrtime.bigint();
     execFileSync(cmd, args, { stdio: ['ignore', 'ignore', 'ignore'], maxBuffer: 1 << 30 });
     t = Math.min(t, Number(process.hrtime.bigint() - t0) / 1e6);
