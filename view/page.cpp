@@ -22,7 +22,7 @@ constexpr size_t kBadgeAlign = 76;   // at most this many characters of text bef
 
 // A query's place: the line it is shown at, kept within the file.
 size_t shown_line(const Book &b, const ViewQuery &q) {
-  int64_t n = static_cast<int64_t>(b.line_count());
+  int64_t n = std::max<int64_t>(static_cast<int64_t>(b.line_count()), 1);
   return static_cast<size_t>(std::clamp<int64_t>(q.line, 1, n));
 }
 

@@ -3,7 +3,7 @@
 namespace scrutext::view {
 
 const char *const kViewHelp[] = {
-  "Usage is: scrutext-view [-setpxlyhwv] [--output FILE] filename\n",
+  "Usage is: scrutext-view [-setpxlohywv] [--output FILE] filename\n",
   "  writes the e-text and the queries of scrutext on it as one HTML page,\n",
   "  to FILE or to standard output. The switches choose the checks as they do\n",
   "  for scrutext (-e, -o and -h shape only its text report; the page always\n",
