@@ -34,7 +34,7 @@ class Recorder : public QueryListener {
 };
 
 // Writes all of data to fd; stops early when the reader has gone.
-void write_all(int fd, const uint8_t *data, size_t len) {
+void write_all(int fd, const char *data, size_t len) {
   while (len > 0) {
     ssize_t n = write(fd, data, len);
     if (n < 0 && errno == EINTR) continue;
@@ -46,14 +46,24 @@ void write_all(int fd, const uint8_t *data, size_t len) {
 
 }  // namespace
 
+// The size of the blocks in which the input is read.
+constexpr size_t kInputBlock = 1 << 17;
+
 FuzzCase split_input(const uint8_t *data, size_t size) {
   const size_t head = size < 2 ? size : 2;
   unsigned mask = 0;
   for (size_t k = 0; k < head; k++) mask |= static_cast<unsigned>(data[k]) << (8 * k);
-  std::string sw = "-";
+  FuzzCase c;
+  c.switches = "-";
   for (int k = 0; k < kSwitchCount; k++)
-    if ((mask >> k) & 1u) sw += kSwitchLetters[k];
-  return {sw, data + head, size - head};
+    if ((mask >> k) & 1u) c.switches += kSwitchLetters[k];
+
+  // With bit 11, spaces before the bytes move them across the end of the
+  // first input block, at the point that bits 12 to 15 choose.
+  const size_t len = size - head;
+  if ((mask >> 11) & 1u) c.text.assign(kInputBlock - len * ((mask >> 12) & 15u) / 16, ' ');
+  c.text.append(reinterpret_cast<const char *>(data + head), len);
+  return c;
 }
 
 CheckResult check_file(const char *path, const std::vector<std::string> &switches) {
@@ -93,23 +103,23 @@ CheckResult check_file(const char *path, const std::vector<std::string> &switche
   return res;
 }
 
-MemFile::MemFile(const uint8_t *data, size_t len) {
+MemFile::MemFile(const std::string &text) {
   fd_ = memfd_create("scrutext-fuzz", MFD_CLOEXEC);
   if (fd_ < 0) fail("memfd_create failed");
-  write_all(fd_, data, len);
+  write_all(fd_, text.data(), text.size());
   snprintf(path_, sizeof path_, "/proc/self/fd/%d", fd_);
 }
 
 MemFile::~MemFile() { close(fd_); }
 
-CheckResult check_pipe(const uint8_t *data, size_t len, const std::vector<std::string> &switches) {
+CheckResult check_pipe(const std::string &text, const std::vector<std::string> &switches) {
   // The feeder must see a write error, not a signal, if the reader stops early.
   static const bool ignored = signal(SIGPIPE, SIG_IGN) != SIG_ERR;
   (void)ignored;
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) fail("pipe failed");
   std::thread feeder([&] {
-    write_all(fds[1], data, len);
+    write_all(fds[1], text.data(), text.size());
     close(fds[1]);
   });
   char path[32];

@@ -11,11 +11,11 @@
 
 namespace scrutext::fuzz {
 
-// A fuzz input: the first two bytes choose the switch letters, the rest is the file.
+// A fuzz input: the first two bytes choose the switch letters (bits 0 to
+// 10) and where the file's bytes stand (bits 11 to 15); the rest is the file.
 struct FuzzCase {
   std::string switches;   // one switch argument, "-" and letters; "-" for none
-  const uint8_t *text;
-  size_t len;
+  std::string text;       // the file
 };
 FuzzCase split_input(const uint8_t *data, size_t size);
 
@@ -47,7 +47,7 @@ CheckResult check_file(const char *path, const std::vector<std::string> &switche
 // The bytes as a regular file in memory (memfd), named /proc/self/fd/N.
 class MemFile {
  public:
-  MemFile(const uint8_t *data, size_t len);
+  explicit MemFile(const std::string &text);
   ~MemFile();
   MemFile(const MemFile &) = delete;
   MemFile &operator=(const MemFile &) = delete;
@@ -59,7 +59,7 @@ class MemFile {
 };
 
 // Checks the bytes as they come through a pipe, fed from a second thread.
-CheckResult check_pipe(const uint8_t *data, size_t len, const std::vector<std::string> &switches);
+CheckResult check_pipe(const std::string &text, const std::vector<std::string> &switches);
 
 // Stops the run at once with a message: the invariant does not hold.
 [[noreturn]] void fail(const char *what, const std::string &detail = "");

@@ -64,8 +64,8 @@ void check_lines(const CheckResult &res, const FuzzCase &c) {
   if (res.status != 0) return;  // refused before the checking pass
   if (res.lines_seen != res.linecnt) fail("lines read and lines shown differ");
   std::string text;
-  for (size_t k = 0; k < c.len; k++)
-    if (c.text[k] != '\r' && c.text[k] != '\n') text += static_cast<char>(c.text[k]);
+  for (char ch : c.text)
+    if (ch != '\r' && ch != '\n') text += ch;
   if (res.line_bytes != text) fail("the lines read are not the bytes of the file");
 }
 
@@ -79,7 +79,7 @@ void check_positions(const CheckResult &res) {
 }
 
 void check_pipe_agrees(const CheckResult &reg, const char *path, const FuzzCase &c) {
-  const CheckResult piped = check_pipe(c.text, c.len, {c.switches});
+  const CheckResult piped = check_pipe(c.text, {c.switches});
   if (piped.status != reg.status) fail("pipe and file give different exit statuses");
   if (piped.err != reg.err) fail("pipe and file give different error streams", piped.err);
   char pipe_path[32];
@@ -187,7 +187,7 @@ void check_overview(const char *path, const FuzzCase &c) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const FuzzCase c = split_input(data, size);
-  MemFile file(c.text, c.len);
+  MemFile file(c.text);
   const CheckResult reg = check_file(file.path(), {c.switches});
   check_status(reg);
   check_lines(reg, c);
