@@ -7,7 +7,7 @@
 // The book is the sample e-text with its body repeated to LINES lines
 // (default 130,000, about 5 MB).
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, rmSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -78,4 +78,5 @@ try {
   }
 } finally {
   await browser.close();
+  rmSync(work, { recursive: true, force: true });
 }

@@ -3,7 +3,7 @@
 //
 //   node view-test.mjs VIEW_BINARY SAMPLE_TEXT [SCREENSHOT.png]
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -158,6 +158,7 @@ try {
   await hostile(browser);
 } finally {
   await browser.close();
+  rmSync(work, { recursive: true, force: true });
 }
 console.log(`${passed} passed, ${failed} failed`);
 process.exit(failed === 0 ? 0 : 1);
