@@ -4,6 +4,7 @@
 
 #include "checker/report.h"
 #include "input/charclass.h"
+#include "input/hyphensearch.h"
 
 namespace scrutext {
 
@@ -80,15 +81,15 @@ void begins_with_punctuation(Run &r) {
 
 void spaced_emdash(Run &r) {
   const char *l = r.aline;
-  for (const char *d = strstr(l, "--"); d != nullptr; d = strstr(d + 2, "--"))
+  for (const char *d = hyphen_followed_by(l, '-'); d != nullptr; d = hyphen_followed_by(d + 2, '-'))
     if ((d > l && d[-1] == ' ') || d[2] == ' ') report_line(r, MSG_SPACED_EMDASH);
 }
 
 void spaced_dash(Run &r) {
   const char *l = r.aline;
-  if (const char *d = strstr(l, " -")) {
-    if (d[2] != '-') report_line(r, MSG_SPACED_DASH);
-  } else if (const char *e = strstr(l, "- ")) {
+  if (const char *d = hyphen_after(l, ' ')) {
+    if (d[1] != '-') report_line(r, MSG_SPACED_DASH);
+  } else if (const char *e = hyphen_followed_by(l, ' ')) {
     if (e == l || e[-1] != '-') report_line(r, MSG_SPACED_DASH);
   }
 }

@@ -4,6 +4,7 @@
 
 #include "checker/messages.h"
 #include "input/charclass.h"
+#include "input/hyphensearch.h"
 #include "input/linereader.h"
 
 namespace scrutext {
@@ -14,12 +15,13 @@ namespace {
 constexpr int kSurveyLimit = 2047;
 
 bool is_smallprint_marker(const char *line, size_t llen) {
-  return memchr(line, '*', llen) != nullptr && strstr(line, "*END") != nullptr && strstr(line, "SMALL PRINT") != nullptr &&
+  return memchr(line, '*', llen) != nullptr && strstr(line, "*END") != nullptr &&
+         strstr(line, "SMALL PRINT") != nullptr &&
          (strstr(line, "PUBLIC DOMAIN") != nullptr || strstr(line, "COPYRIGHT") != nullptr);
 }
 
 bool is_start_marker(const char *line) {
-  return strncmp(line, "*** START", 9) == 0 && strstr(line, "PROJECT LIBRANTIS") != nullptr;
+  return line[0] == '*' && strncmp(line, "*** START", 9) == 0 && strstr(line, "PROJECT LIBRANTIS") != nullptr;
 }
 
 // line is already folded to lower case.
@@ -82,14 +84,14 @@ bool has_stop_comma(const char *line, size_t llen) {
 }
 
 void count_dashes(ChkState &st, const char *line) {
-  if (const char *dash = strstr(line, "--")) {
+  if (const char *dash = hyphen_followed_by(line, '-')) {
     bool before = dash > line && dash[-1] == ' ';
     bool after = dash[2] == ' ';
     if (!before && !after) st.LX_space_emdash++;
     if (before && after) st.non_LX_space_emdash++;
   }
-  if (const char *sd = strstr(line, " -"))
-    if (sd[2] != '-') st.spacedash++;
+  if (const char *sd = hyphen_after(line, ' '))
+    if (sd[1] != '-') st.spacedash++;
 }
 
 void survey_counts(Run &r, const char *line, size_t llen) {
