@@ -11,11 +11,19 @@ namespace scrutext {
 
 namespace {
 
-const char *const kHeBe[] = {" to he ", "\" be ", "\", be ", " is be ", " be is ", " was be ", " be was "};
+// The texts of a he/be confusion, each with the place in it of the " be "
+// or " he " that every one of them holds.
+const struct {
+  const char *text;
+  int core;
+} kHeBe[] = {{" to he ", 3}, {"\" be ", 1}, {"\", be ", 2}, {" is be ", 3},
+             {" be is ", 0}, {" was be ", 4}, {" be was ", 0}};
 
-// Each of the texts holds " be " or " he ", which most lines lack: one quick
-// look for those spares them the seven searches. (The flags are or-ed as
-// bytes, not as booleans, so that the compiler can use vector instructions.)
+bool is_he_be_core(const char *p) { return p[0] == ' ' && (p[1] == 'b' || p[1] == 'h') && p[2] == 'e' && p[3] == ' '; }
+
+// Most lines hold no " be " or " he ": one quick look (which the compiler
+// turns into vector instructions, the flags being or-ed as bytes, not as
+// booleans) spares them the search.
 bool may_hold_he_be(const char *line, int len) {
   unsigned char found = 0;
   for (int p = 0; p + 3 < len; p++)
@@ -24,10 +32,18 @@ bool may_hold_he_be(const char *line, int len) {
   return found != 0;
 }
 
+// The texts are compared in place around each " be " or " he " of the line:
+// the same finds as a search for each text, at a fraction of the cost.
 bool has_he_be(const char *line, int len) {
   if (!may_hold_he_be(line, len)) return false;
-  for (const char *t : kHeBe)
-    if (strstr(line, t) != nullptr) return true;
+  for (int p = 0; p + 3 < len; p++) {
+    if (!is_he_be_core(line + p)) continue;
+    for (const auto &t : kHeBe) {
+      const int start = p - t.core;
+      const int n = static_cast<int>(strlen(t.text));
+      if (start >= 0 && start + n <= len && memcmp(line + start, t.text, static_cast<size_t>(n)) == 0) return true;
+    }
+  }
   return false;
 }
 
