@@ -104,12 +104,15 @@ void bracket_spacing(Run &r) {
 }  // namespace
 
 void punctuation_checks(Run &r) {
+  // Groups 2, 4 and 6 look only at quotes and brackets, which most lines
+  // lack: one search tells.
+  const bool quotes_or_brackets = strpbrk(r.aline, "\"'`{[()]}") != nullptr;
   mark_spacing(r);
-  quote_spacing(r);
+  if (quotes_or_brackets) quote_spacing(r);
   double_punctuation(r);
-  spaced_quotes(r);
+  if (quotes_or_brackets) spaced_quotes(r);
   line_ends(r);
-  bracket_spacing(r);
+  if (quotes_or_brackets) bracket_spacing(r);
 }
 
 }  // namespace scrutext
