@@ -21,16 +21,21 @@ bool stop_nearby(const char *l, int i, int llen) {
 // library's search, which tests many bytes at a time; most characters of a
 // line are letters and spaces that no scan needs to look at.
 
-// Marks that lack the space after them, and marks standing alone.
-void mark_spacing(Run &r) {
+// Marks that lack the space after them, and marks standing alone. Since
+// the scan meets every mark, it also tells whether two marks of ".?!,;:"
+// stand side by side, which only then need the scan of group 3.
+bool mark_spacing(Run &r) {
   static constexpr CharSet kNeedNoLetterBefore("?!,;:");
+  static constexpr CharSet kDoubleMarks(".?!,;:");
   const char *l = r.aline;
   const int llen = r.alen;
   constexpr const char *marks = ".?!,;:_";
-  if (llen == 0) return;
+  bool doubled = false;
+  if (llen == 0) return doubled;
   for (const char *m = strpbrk(l + 1, marks); m != nullptr; m = strpbrk(m + 1, marks)) {
     const int i = static_cast<int>(m - l);
     const char c = *m;
+    if (kDoubleMarks.has(c) && kDoubleMarks.has(l[i - 1])) doubled = true;
     const bool isstop = c == '.';
     const bool missing = isletter(l[i + 1]) && (isletter(l[i - 1]) || kNeedNoLetterBefore.has(c));
     const bool alone = l[i - 1] == ' ' && (l[i + 1] == ' ' || l[i + 1] == '\0');
@@ -38,6 +43,7 @@ void mark_spacing(Run &r) {
     if (alone && !r.st.isemptyline && !(isstop && stop_nearby(l, i, llen)))
       report_column(r, MSG_SPACED_PUNCT, i + 1);
   }
+  return doubled;
 }
 
 // Double quotes run into the neighbouring words.
@@ -107,9 +113,9 @@ void punctuation_checks(Run &r) {
   // Groups 2, 4 and 6 look only at quotes and brackets, which most lines
   // lack: one search tells.
   const bool quotes_or_brackets = strpbrk(r.aline, "\"'`{[()]}") != nullptr;
-  mark_spacing(r);
+  const bool doubled = mark_spacing(r);
   if (quotes_or_brackets) quote_spacing(r);
-  double_punctuation(r);
+  if (doubled) double_punctuation(r);
   if (quotes_or_brackets) spaced_quotes(r);
   line_ends(r);
   if (quotes_or_brackets) bracket_spacing(r);
