@@ -45,6 +45,10 @@ size_t expand(char *dst, size_t cap, const Message &m, const Query &q) {
 
 void report(Run &r, const Query &q) {
   const Message &m = kMessages[q.msg];
+  if (r.flag(SW_O) && r.listener == nullptr) {  // only counted: no text to make
+    r.counters[m.counter]++;
+    return;
+  }
   char text[kLineBuf + 128];
   size_t len = expand(text, sizeof text, m, q);
 
