@@ -32,30 +32,50 @@ const std::vector<std::string> &words() {
 }
 
 void BM_getaword(benchmark::State &state) {
+  const std::vector<std::string> &lines = clean_lines();
   char word[scrutext::kWordMax + 1];
   for (auto _ : state) {
-    for (const std::string &l : clean_lines()) {
+    for (const std::string &l : lines) {
       for (const char *s = l.c_str(); *s != '\0';) {
         s = scrutext::getaword(s, word);
         benchmark::DoNotOptimize(word[0]);
       }
     }
   }
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bench::total_bytes(clean_lines())));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bench::total_bytes(lines)));
 }
 BENCHMARK(BM_getaword);
 
+// The word step's own way through a line: the words found in place.
+void BM_findword(benchmark::State &state) {
+  const std::vector<std::string> &lines = clean_lines();
+  for (auto _ : state) {
+    for (const std::string &l : lines) {
+      for (const char *s = l.c_str(); *s != '\0';) {
+        const char *word = nullptr;
+        const int n = scrutext::findword(s, &word);
+        s = word + n;
+        benchmark::DoNotOptimize(n);
+      }
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bench::total_bytes(lines)));
+}
+BENCHMARK(BM_findword);
+
 void BM_mixdigit(benchmark::State &state) {
+  const std::vector<std::string> &ws = words();
   for (auto _ : state)
-    for (const std::string &w : words()) benchmark::DoNotOptimize(scrutext::mixdigit(w.c_str()));
-  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(words().size()));
+    for (const std::string &w : ws) benchmark::DoNotOptimize(scrutext::mixdigit(w.c_str()));
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(ws.size()));
 }
 BENCHMARK(BM_mixdigit);
 
 void BM_typo_lookup(benchmark::State &state) {
+  const std::vector<std::string> &ws = words();
   for (auto _ : state)
-    for (const std::string &w : words()) benchmark::DoNotOptimize(scrutext::is_typo_word(w.c_str()));
-  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(words().size()));
+    for (const std::string &w : ws) benchmark::DoNotOptimize(scrutext::is_typo_word(w.c_str()));
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(ws.size()));
 }
 BENCHMARK(BM_typo_lookup);
 
