@@ -46,6 +46,8 @@ class QuietWords {
   };
   static constexpr int kSlotBits = 12;
 
+  static uint64_t byte(char c) { return static_cast<unsigned char>(c); }
+
   static Slot slot_for(const char *w, size_t len) {
     Slot k;
     k.len = len;
@@ -59,8 +61,7 @@ class QuietWords {
       k.head = head;
       k.tail = tail;
     } else {
-      k.head = static_cast<unsigned char>(w[0]) | static_cast<unsigned char>(w[len / 2]) << 8 |
-               static_cast<unsigned char>(w[len - 1]) << 16;
+      k.head = byte(w[0]) | byte(w[len / 2]) << 8 | byte(w[len - 1]) << 16;
     }
     return k;
   }
