@@ -12,7 +12,7 @@ namespace scrutext {
 class QuietWords {
  public:
   // Words longer than this are always checked in full.
-  static constexpr size_t kMaxLen = 16;
+  static constexpr size_t kMaxLen = 15;
 
   // Forgets every word when the switches that decide the word queries change.
   void use_with(int switches) {
@@ -23,51 +23,58 @@ class QuietWords {
 
   bool contains(const char *word, size_t len) const {
     if (len > kMaxLen) return false;
-    const Slot k = slot_for(word, len);
-    const Slot &slot = slot_[place(k)];
-    return slot.head == k.head && slot.tail == k.tail && slot.len == k.len;
+    const Ends e = ends(word, len);
+    const Slot &slot = slot_[place(e, len)];
+    if (slot.len != len) return false;
+    const Ends f = ends(slot.text, len);
+    return f.head == e.head && f.tail == e.tail;
   }
 
   // A newer word takes the place of an older one that shares its slot.
   void add(const char *word, size_t len) {
     if (len > kMaxLen) return;
-    const Slot k = slot_for(word, len);
-    slot_[place(k)] = k;
+    Slot &slot = slot_[place(ends(word, len), len)];
+    memcpy(slot.text, word, len);
+    slot.len = static_cast<unsigned char>(len);
   }
 
  private:
-  // A word as its length and two numbers read from it without going past its
-  // end: its first and last eight characters (four in a word of four to
-  // seven, single characters in a shorter one). They overlap in most words
-  // and together cover every character, so they tell the word exactly.
   struct Slot {
-    uint64_t head = 0, tail = 0;
-    size_t len = 0;  // 0: empty
+    char text[kMaxLen];
+    unsigned char len = 0;  // 0: empty
   };
   static constexpr int kSlotBits = 12;
 
+  // A word read as two numbers without going past its end: its first and
+  // last eight characters (four in a word of four to seven, single
+  // characters in a shorter one). They overlap in most words and together
+  // cover every character, so with the length they tell the word exactly,
+  // and two words compare in two steps.
+  struct Ends {
+    uint64_t head = 0, tail = 0;
+  };
+
   static uint64_t byte(char c) { return static_cast<unsigned char>(c); }
 
-  static Slot slot_for(const char *w, size_t len) {
-    Slot k;
-    k.len = len;
+  static Ends ends(const char *w, size_t len) {
+    Ends e;
     if (len >= 8) {
-      memcpy(&k.head, w, 8);
-      memcpy(&k.tail, w + len - 8, 8);
+      memcpy(&e.head, w, 8);
+      memcpy(&e.tail, w + len - 8, 8);
     } else if (len >= 4) {
       uint32_t head, tail;
       memcpy(&head, w, 4);
       memcpy(&tail, w + len - 4, 4);
-      k.head = head;
-      k.tail = tail;
+      e.head = head;
+      e.tail = tail;
     } else {
-      k.head = byte(w[0]) | byte(w[len / 2]) << 8 | byte(w[len - 1]) << 16;
+      e.head = byte(w[0]) | byte(w[len / 2]) << 8 | byte(w[len - 1]) << 16;
     }
-    return k;
+    return e;
   }
 
-  static size_t place(const Slot &k) {
-    const uint64_t h = (k.head * 0x9e3779b97f4a7c15ull) ^ (k.tail * 0xc2b2ae3d27d4eb4full) ^ k.len;
+  static size_t place(const Ends &e, size_t len) {
+    const uint64_t h = (e.head * 0x9e3779b97f4a7c15ull) ^ (e.tail * 0xc2b2ae3d27d4eb4full) ^ len;
     return static_cast<size_t>(h >> (64 - kSlotBits));
   }
 
