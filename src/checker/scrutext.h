@@ -45,6 +45,7 @@ struct ChkState {
   int64_t shortline = 0, longline = 0, verylongline = 0;
   int64_t dotcomma = 0, spacedash = 0, LX_space_emdash = 0, non_LX_space_emdash = 0;
   int64_t cnt_spacend = 0;
+  int64_t nulhidden = 0;  // bytes from a line's first NUL to its end
 
   // Suppression flags: 1 when the kind of query is reported for this file.
   int warn_bin = 0, warn_short = 0, warn_long = 0, warn_dash = 0, warn_dotcomma = 0;

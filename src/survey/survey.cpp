@@ -116,9 +116,12 @@ void survey_counts(Run &r, const char *line, size_t llen) {
 
 void survey_lines(Run &r, InFile &f) {
   char *line = r.aline;
-  while (fgetline(line, kSurveyLimit, f) > 0) {
-    // A NUL byte ends the line's text, its line end included.
+  int n;
+  while ((n = fgetline(line, kSurveyLimit, f)) > 0) {
+    // A NUL byte ends the line's text, its line end included; what it
+    // hides still counts against the file in the verdict on text.
     size_t llen = strlen(line);
+    r.st.nulhidden += n - static_cast<int64_t>(llen);
     while (llen > 0 && (line[llen - 1] == '\n' || line[llen - 1] == '\r')) line[--llen] = '\0';
     r.linecnt++;
     survey_markers(r, line, llen);
@@ -161,7 +164,9 @@ bool survey_verdict(Run &r) {
     out.puts(kRefuseNotAscii);
     return false;
   }
-  if (st.alphalen * 4 < st.totlen) {
+  // Bytes hidden behind NULs are no letters: a file of machine code, whose
+  // lines its NUL bytes cut short, is not taken for text.
+  if (st.alphalen * 4 < st.totlen + st.nulhidden) {
     out.puts(kRefuseNotText);
     return false;
   }
