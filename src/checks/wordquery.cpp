@@ -19,7 +19,10 @@ const struct {
 } kHeBe[] = {{" to he ", 3}, {"\" be ", 1}, {"\", be ", 2}, {" is be ", 3},
              {" be is ", 0}, {" was be ", 4}, {" be was ", 0}};
 
-bool is_he_be_core(const char *p) { return p[0] == ' ' && (p[1] == 'b' || p[1] == 'h') && p[2] == 'e' && p[3] == ' '; }
+// " be " or " he " at p.
+bool is_he_be_core(const char *p) {
+  return p[0] == ' ' && (p[1] == 'b' || p[1] == 'h') && p[2] == 'e' && p[3] == ' ';
+}
 
 // Most lines hold no " be " or " he ": one quick look (which the compiler
 // turns into vector instructions, the flags being or-ed as bytes, not as
