@@ -12,13 +12,8 @@ src=$2
 vim=$(command -v vim.nox || command -v vim.basic || command -v vim) ||
   { echo "vim is not installed"; exit 77; }
 
-# The errorformat line of the README (the merged README first).
-efm=
-for doc in "$src/README.md" "$src/docs/readme-usage.md"; do
-  [ -f "$doc" ] || continue
-  efm=$(grep -m1 "^let &errorformat = '" "$doc")
-  [ -n "$efm" ] && break
-done
+# The errorformat line of the README.
+efm=$(grep -m1 "^let &errorformat = '" "$src/README.md")
 [ -n "$efm" ] || { echo "no \"let &errorformat = '...'\" line in the README"; exit 1; }
 
 work=$(mktemp -d) && work=$(cd "$work" && pwd -P) || exit 1
