@@ -54,6 +54,7 @@ void load_line(scrutext::Run &r, const std::string &line) {
   memcpy(r.aline, line.data(), n);
   r.aline[n] = '\0';
   r.alen = static_cast<int>(strlen(r.aline));
+  r.bits.classify(r.aline, r.alen);
   r.linecnt++;
   r.st.isemptyline = 1;
 }

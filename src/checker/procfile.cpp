@@ -85,6 +85,7 @@ void checking_pass(Run &r, InFile &f) {
     }
     const void *nul = memchr(r.aline, '\0', static_cast<size_t>(stored));
     r.alen = nul != nullptr ? static_cast<int>(static_cast<const char *>(nul) - r.aline) : stored;
+    r.bits.classify(r.aline, r.alen);
     r.checked_linecnt++;
     st.isemptyline = 1;
     checkline(r);

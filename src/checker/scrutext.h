@@ -6,6 +6,7 @@
 
 #include "checker/output.h"
 #include "checks/quietwords.h"
+#include "input/linebits.h"
 
 namespace scrutext {
 
@@ -24,6 +25,7 @@ enum Counter {
 
 inline constexpr int kLineMax = 2047;      // characters the checking pass keeps of a line
 inline constexpr int kLineBuf = kLineMax + 1;
+static_assert(kLineMax <= LineBits::kMaxLen);
 inline constexpr int kWordMax = 50;        // characters of one word
 inline constexpr int kParaStartMax = 79;   // characters of a paragraph's first line kept for echo
 inline constexpr int kQwordCount = 40;     // entries of the queried-word memory
@@ -103,6 +105,7 @@ struct Run {
 
   char aline[kLineBuf] = {};
   int alen = 0;                    // text length of aline (up to its first NUL)
+  LineBits bits;                   // where aline's characters of interest stand
   char prevline[kLineBuf] = {};
   int prevlen = 0;
   char wrk[kLineBuf] = {};

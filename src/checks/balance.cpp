@@ -72,12 +72,12 @@ void balance_report_stored(Run &r) {
 void balance_scan(Run &r) {
   ChkState &st = r.st;
   const char *line = r.aline;
-  // Only the quotes and brackets count; the library's search jumps to them.
-  const char *const kTallied = "\"'`{}()[]";
-  for (const char *q = strpbrk(line, kTallied); q != nullptr; q = strpbrk(q + 1, kTallied)) {
-    switch (*q) {
+  // Only the quotes and brackets count; the line's bits lead to them.
+  const LineBits &b = r.bits;
+  for (int q = b.next(LineBits::TALLIED, 0); q < r.alen; q = b.next(LineBits::TALLIED, q + 1)) {
+    switch (line[q]) {
       case '"': st.quot++; break;
-      case '\'': case '`': judge_single_quote(st, line, static_cast<int>(q - line)); break;
+      case '\'': case '`': judge_single_quote(st, line, q); break;
       case '{': st.c_brack++; break;
       case '}': st.c_brack--; break;
       case '(': st.r_brack++; break;
@@ -87,7 +87,7 @@ void balance_scan(Run &r) {
       default: break;
     }
   }
-  if (line[strspn(line, " -.*\r\n")] != '\0') st.isemptyline = 0;
+  if (b.has(LineBits::HAS_NONBLANK)) st.isemptyline = 0;  // more than " -.*" and line ends
 }
 
 void balance_parastart(Run &r) {

@@ -24,7 +24,7 @@ void quote_markup(Run &r, char open, char close, int msg) {
 }  // namespace
 
 void html_checks(Run &r) {
-  if (strpbrk(r.aline, "<&") == nullptr) return;  // most lines: one search for both
+  if (!r.bits.has(LineBits::HAS_MARKUP)) return;  // most lines hold neither < nor &
   quote_markup(r, '<', '>', MSG_HTML_TAG);
   quote_markup(r, '&', ';', MSG_HTML_SYMBOL);
 }

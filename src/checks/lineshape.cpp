@@ -19,21 +19,9 @@ void broken_emdash(Run &r) {
   if (k >= 0 && r.aline[k] == '-') st.enddash = 1;
 }
 
-// True when the line holds a control character, a byte above 126, a tilde
-// or an asterisk; most lines hold none. (The flags are or-ed as bytes, not
-// as booleans, so that the compiler can use vector instructions.)
-bool may_hold_odd_character(const char *line, int len) {
-  unsigned char found = 0;
-  for (int k = 0; k < len; k++) {
-    const unsigned char c = static_cast<unsigned char>(line[k]);
-    found |= (c < 32) | (c > 126) | (c == '~') | (c == '*');
-  }
-  return found != 0;
-}
-
 // Each kind is queried at most once per line, at its first occurrence.
 void odd_characters(Run &r) {
-  if (!r.st.warn_bin || !may_hold_odd_character(r.aline, r.alen)) return;
+  if (!r.st.warn_bin || !r.bits.has(LineBits::HAS_ODD)) return;  // most lines hold none
   bool non_ascii = false, tab = false, tilde = false, asterisk = false;
   const bool want_asterisk = r.flag(SW_X) && !r.st.isemptyline;
   for (int k = 0; k < r.alen; k++) {
@@ -111,7 +99,7 @@ void lineshape_checks(Run &r) {
   long_line(r);
   short_line(r);
   begins_with_punctuation(r);
-  if (r.st.warn_dash && memchr(r.aline, '-', static_cast<size_t>(r.alen)) != nullptr) {
+  if (r.st.warn_dash && r.bits.has(LineBits::HAS_HYPHEN)) {
     spaced_emdash(r);
     spaced_dash(r);
   }

@@ -17,9 +17,10 @@ bool stop_nearby(const char *l, int i, int llen) {
   return (i >= 3 && l[i - 2] == '.') || (i + 2 < llen && l[i + 2] == '.');
 }
 
-// Each scan below jumps from one mark of interest to the next with the
-// library's search, which tests many bytes at a time; most characters of a
-// line are letters and spaces that no scan needs to look at.
+// Each scan below jumps from one mark of interest to the next, with the
+// line's bits or the library's search, which test many bytes at a time;
+// most characters of a line are letters and spaces that no scan needs to
+// look at.
 
 // Marks that lack the space after them, and marks standing alone. Since
 // the scan meets every mark, it also tells whether two marks of ".?!,;:"
@@ -29,12 +30,11 @@ bool mark_spacing(Run &r) {
   static constexpr CharSet kDoubleMarks(".?!,;:");
   const char *l = r.aline;
   const int llen = r.alen;
-  constexpr const char *marks = ".?!,;:_";
+  const LineBits &b = r.bits;
   bool doubled = false;
   if (llen == 0) return doubled;
-  for (const char *m = strpbrk(l + 1, marks); m != nullptr; m = strpbrk(m + 1, marks)) {
-    const int i = static_cast<int>(m - l);
-    const char c = *m;
+  for (int i = b.next(LineBits::MARK, 1); i < llen; i = b.next(LineBits::MARK, i + 1)) {
+    const char c = l[i];
     if (kDoubleMarks.has(c) && kDoubleMarks.has(l[i - 1])) doubled = true;
     const bool isstop = c == '.';
     const bool missing = isletter(l[i + 1]) && (isletter(l[i - 1]) || kNeedNoLetterBefore.has(c));
@@ -111,8 +111,8 @@ void bracket_spacing(Run &r) {
 
 void punctuation_checks(Run &r) {
   // Groups 2, 4 and 6 look only at quotes and brackets, which most lines
-  // lack: one search tells.
-  const bool quotes_or_brackets = strpbrk(r.aline, "\"'`{[()]}") != nullptr;
+  // lack: the line's bits tell.
+  const bool quotes_or_brackets = r.bits.any(LineBits::TALLIED);
   const bool doubled = mark_spacing(r);
   if (quotes_or_brackets) quote_spacing(r);
   if (doubled) double_punctuation(r);

@@ -50,8 +50,8 @@ bool has_he_be(const char *line, int len) {
   return false;
 }
 
-bool has_angled_from(const char *line, int len) {
-  return memchr(line, '>', static_cast<size_t>(len)) != nullptr && strstr(line, ">From") != nullptr;
+bool has_angled_from(const Run &r) {
+  return r.bits.has(LineBits::HAS_GT) && strstr(r.aline, ">From") != nullptr;
 }
 
 bool is_lower(char c) { return c >= 'a' && c <= 'z'; }
@@ -180,20 +180,41 @@ void check_word(Run &r, size_t len) {
   if (quiet) st.quiet_words.add(st.inword, len);
 }
 
+bool is_separator(char c) { return c == ',' || c == '.'; }
+
+// The next word at or after place from, as findword would cut it, and where
+// it starts. Most words are a run of letters and digits that ends at a
+// space, or at a comma or full stop that is not inside a number (nothing
+// of a word or number follows it): the line's bits give them at once. A
+// run that goes on with an apostrophe or maybe a number, or is too long
+// for one word, is cut by findword itself.
+int next_word(const Run &r, int from, int *start) {
+  const LineBits &b = r.bits;
+  const char *l = r.aline;
+  const int s = b.next(LineBits::ALNUM, from);
+  const int end = b.next_not(LineBits::ALNUM, s);
+  *start = s;
+  const bool ends_plainly = is_separator(l[end]) ? !isalnumc(l[end + 1]) && !is_separator(l[end + 1]) : l[end] != '\'';
+  if (end - s < kWordMax && ends_plainly) return end - s;
+  const char *word = nullptr;
+  return findword(l + s, &word);
+}
+
 }  // namespace
 
 void word_checks(Run &r) {
   if (has_he_be(r.aline, r.alen)) report_line(r, MSG_HE_BE);
-  if (has_angled_from(r.aline, r.alen)) report_line(r, MSG_ANGLED_FROM);
+  if (has_angled_from(r)) report_line(r, MSG_ANGLED_FROM);
   r.st.quiet_words.use_with((r.flag(SW_T) ? 1 : 0) | (r.flag(SW_X) ? 2 : 0));
   // The words are taken as getaword would cut them; one that was quiet
   // before is not even copied.
   ChkState &st = r.st;
-  const char *s = r.aline;
-  while (*s != '\0') {
-    const char *word = nullptr;
-    const int n = findword(s, &word);
-    s = word + n;
+  int p = 0;
+  while (p < r.alen) {
+    int start = 0;
+    const int n = next_word(r, p, &start);
+    p = start + n;
+    const char *word = r.aline + start;
     const size_t len = static_cast<size_t>(n);
     if (len == 0 || st.quiet_words.contains(word, len)) continue;
     memcpy(st.inword, word, len);
