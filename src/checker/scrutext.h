@@ -103,7 +103,7 @@ struct Run {
   int64_t linecnt = 0;
   int64_t checked_linecnt = 0;
 
-  char aline[kLineBuf] = {};
+  char aline[kLineBuf + QuietWords::kReadAhead] = {};  // room to read ahead of its last word
   int alen = 0;                    // text length of aline (up to its first NUL)
   LineBits bits;                   // where aline's characters of interest stand
   char prevline[kLineBuf] = {};

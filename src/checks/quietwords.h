@@ -4,81 +4,87 @@
 // further check.
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
 namespace scrutext {
 
+namespace quiet_words_detail {
+
+// keep[n]: the first n bytes of eight, as they lie in memory.
+constexpr std::array<uint64_t, 9> make_keep() {
+  std::array<uint64_t, 9> keep{};
+  for (size_t n = 0; n <= 8; n++) {
+    std::array<unsigned char, 8> bytes{};
+    for (size_t i = 0; i < n; i++) bytes[i] = 0xff;
+    keep[n] = std::bit_cast<uint64_t>(bytes);
+  }
+  return keep;
+}
+inline constexpr std::array<uint64_t, 9> kKeep = make_keep();
+
+// Where the last byte of eight lies in the number.
+inline constexpr int kLastByteShift = std::endian::native == std::endian::little ? 56 : 0;
+
+}  // namespace quiet_words_detail
+
 class QuietWords {
  public:
   // Words longer than this are always checked in full.
   static constexpr size_t kMaxLen = 15;
+  // Bytes that must be readable from the start of every word given (those
+  // past the word are read but do not count).
+  static constexpr size_t kReadAhead = 16;
 
   // Forgets every word when the switches that decide the word queries change.
   void use_with(int switches) {
     if (switches == switches_) return;
-    for (Slot &slot : slot_) slot = Slot{};
+    for (Key &slot : slot_) slot = Key{};
     switches_ = switches;
   }
 
   bool contains(const char *word, size_t len) const {
     if (len > kMaxLen) return false;
-    const Ends e = ends(word, len);
-    const Slot &slot = slot_[place(e, len)];
-    if (slot.len != len) return false;
-    const Ends f = ends(slot.text, len);
-    return f.head == e.head && f.tail == e.tail;
+    const Key k = key(word, len);
+    const Key &slot = slot_[place(k)];
+    return slot.lo == k.lo && slot.hi == k.hi;
   }
 
   // A newer word takes the place of an older one that shares its slot.
   void add(const char *word, size_t len) {
     if (len > kMaxLen) return;
-    Slot &slot = slot_[place(ends(word, len), len)];
-    memcpy(slot.text, word, len);
-    slot.len = static_cast<unsigned char>(len);
+    const Key k = key(word, len);
+    slot_[place(k)] = k;
   }
 
  private:
-  struct Slot {
-    char text[kMaxLen];
-    unsigned char len = 0;  // 0: empty
+  // A word as two numbers: its sixteen bytes from the start, those past its
+  // end cleared and the last one holding its length. Two words are the same
+  // when their keys are, and compare in two steps; an empty slot (all zero)
+  // matches no word.
+  struct Key {
+    uint64_t lo = 0, hi = 0;
   };
   static constexpr int kSlotBits = 12;
 
-  // A word read as two numbers without going past its end: its first and
-  // last eight characters (four in a word of four to seven, single
-  // characters in a shorter one). They overlap in most words and together
-  // cover every character, so with the length they tell the word exactly,
-  // and two words compare in two steps.
-  struct Ends {
-    uint64_t head = 0, tail = 0;
-  };
-
-  static uint64_t byte(char c) { return static_cast<unsigned char>(c); }
-
-  static Ends ends(const char *w, size_t len) {
-    Ends e;
-    if (len >= 8) {
-      memcpy(&e.head, w, 8);
-      memcpy(&e.tail, w + len - 8, 8);
-    } else if (len >= 4) {
-      uint32_t head, tail;
-      memcpy(&head, w, 4);
-      memcpy(&tail, w + len - 4, 4);
-      e.head = head;
-      e.tail = tail;
-    } else {
-      e.head = byte(w[0]) | byte(w[len / 2]) << 8 | byte(w[len - 1]) << 16;
-    }
-    return e;
+  static Key key(const char *w, size_t len) {
+    using namespace quiet_words_detail;
+    Key k;
+    memcpy(&k.lo, w, 8);
+    memcpy(&k.hi, w + 8, 8);
+    k.lo &= kKeep[len < 8 ? len : 8];
+    k.hi = (k.hi & kKeep[len > 8 ? len - 8 : 0]) | uint64_t{len} << kLastByteShift;
+    return k;
   }
 
-  static size_t place(const Ends &e, size_t len) {
-    const uint64_t h = (e.head * 0x9e3779b97f4a7c15ull) ^ (e.tail * 0xc2b2ae3d27d4eb4full) ^ len;
+  static size_t place(const Key &k) {
+    const uint64_t h = (k.lo * 0x9e3779b97f4a7c15ull) ^ (k.hi * 0xc2b2ae3d27d4eb4full);
     return static_cast<size_t>(h >> (64 - kSlotBits));
   }
 
-  Slot slot_[size_t{1} << kSlotBits] = {};
+  Key slot_[size_t{1} << kSlotBits] = {};
   int switches_ = -1;
 };
 

@@ -108,6 +108,7 @@ void classify_chunk(const unsigned char *p, unsigned set[LineBits::kSetCount], S
 
 void LineBits::classify(const char *line, int len) {
   len_ = len;
+  last_word_ = len > 0 ? static_cast<unsigned>(len - 1) / 64 : 0;
   const auto *p = reinterpret_cast<const unsigned char *>(line);
   Seen seen;
   unsigned set[kSetCount];

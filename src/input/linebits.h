@@ -51,19 +51,19 @@ class LineBits {
   // word taken xor flip. The callers run once a word: kept inline.
   int first_set(const uint64_t *bits, uint64_t flip, int from) const {
     if (from >= len_) return len_;
-    const int last = (len_ - 1) / 64;
-    int w = from / 64;
-    uint64_t word = (bits[w] ^ flip) & (~uint64_t{0} << (from % 64));
+    unsigned w = static_cast<unsigned>(from) / 64;
+    uint64_t word = (bits[w] ^ flip) & (~uint64_t{0} << (static_cast<unsigned>(from) % 64));
     while (word == 0) {
-      if (++w > last) return len_;
+      if (++w > last_word_) return len_;
       word = bits[w] ^ flip;
     }
-    const int at = w * 64 + std::countr_zero(word);
+    const int at = static_cast<int>(w * 64) + std::countr_zero(word);
     return at < len_ ? at : len_;
   }
 
   uint64_t bits_[kSetCount][kWords] = {};
   int len_ = 0;
+  unsigned last_word_ = 0;  // the word of bits that holds the line's last byte
   unsigned presence_ = 0;
 };
 
