@@ -48,15 +48,19 @@ class QuietWords {
   bool contains(const char *word, size_t len) const {
     if (len > kMaxLen) return false;
     const Key k = key(word, len);
-    const Key &slot = slot_[place(k)];
-    return slot.lo == k.lo && slot.hi == k.hi;
+    const Key *pair = pair_at(k);
+    return same(pair[0], k) || same(pair[1], k);
   }
 
-  // A newer word takes the place of an older one that shares its slot.
+  // Each word has a pair of slots, so that two frequent words that share
+  // one do not keep pushing each other out; a newer word takes the first
+  // slot, moving the word there to the second and the one there out.
   void add(const char *word, size_t len) {
     if (len > kMaxLen) return;
     const Key k = key(word, len);
-    slot_[place(k)] = k;
+    Key *pair = pair_at(k);
+    pair[1] = pair[0];
+    pair[0] = k;
   }
 
  private:
@@ -67,7 +71,7 @@ class QuietWords {
   struct Key {
     uint64_t lo = 0, hi = 0;
   };
-  static constexpr int kSlotBits = 12;
+  static constexpr int kPairBits = 11;
 
   static Key key(const char *w, size_t len) {
     using namespace quiet_words_detail;
@@ -79,12 +83,18 @@ class QuietWords {
     return k;
   }
 
+  static bool same(const Key &a, const Key &b) { return a.lo == b.lo && a.hi == b.hi; }
+
+  Key *pair_at(const Key &k) { return &slot_[2 * place(k)]; }
+  const Key *pair_at(const Key &k) const { return &slot_[2 * place(k)]; }
+
   static size_t place(const Key &k) {
     const uint64_t h = (k.lo * 0x9e3779b97f4a7c15ull) ^ (k.hi * 0xc2b2ae3d27d4eb4full);
-    return static_cast<size_t>(h >> (64 - kSlotBits));
+    return static_cast<size_t>(h >> (64 - kPairBits));
   }
 
-  Key slot_[size_t{1} << kSlotBits] = {};
+  // A pair fills half a cache line of 64 bytes.
+  alignas(64) Key slot_[size_t{2} << kPairBits] = {};
   int switches_ = -1;
 };
 
