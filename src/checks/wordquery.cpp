@@ -35,18 +35,22 @@ bool may_hold_he_be(const char *line, int len) {
   return found != 0;
 }
 
+// A he/be text around the " be " or " he " at p.
+bool he_be_text_at(const char *line, int len, int p) {
+  for (const auto &t : kHeBe) {
+    const int start = p - t.core;
+    const int n = static_cast<int>(strlen(t.text));
+    if (start >= 0 && start + n <= len && memcmp(line + start, t.text, static_cast<size_t>(n)) == 0) return true;
+  }
+  return false;
+}
+
 // The texts are compared in place around each " be " or " he " of the line:
 // the same finds as a search for each text, at a fraction of the cost.
 bool has_he_be(const char *line, int len) {
   if (!may_hold_he_be(line, len)) return false;
-  for (int p = 0; p + 3 < len; p++) {
-    if (!is_he_be_core(line + p)) continue;
-    for (const auto &t : kHeBe) {
-      const int start = p - t.core;
-      const int n = static_cast<int>(strlen(t.text));
-      if (start >= 0 && start + n <= len && memcmp(line + start, t.text, static_cast<size_t>(n)) == 0) return true;
-    }
-  }
+  for (int p = 0; p + 3 < len; p++)
+    if (is_he_be_core(line + p) && he_be_text_at(line, len, p)) return true;
   return false;
 }
 
@@ -200,27 +204,46 @@ int next_word(const Run &r, int from, int *start) {
   return findword(l + s, &word);
 }
 
+// The word of len characters at start is the "be" or "he" of a " be " or
+// " he ", without which no he/be text stands.
+bool is_he_be_word(const char *l, int start, int len) {
+  return len == 2 && start > 0 && l[start - 1] == ' ' && (l[start] == 'b' || l[start] == 'h') &&
+         l[start + 1] == 'e' && l[start + 2] == ' ';
+}
+
+// The queries of the line as a whole, which come before those of its words.
+void line_queries(Run &r, bool he_be) {
+  if (he_be) report_line(r, MSG_HE_BE);
+  if (has_angled_from(r)) report_line(r, MSG_ANGLED_FROM);
+}
+
 }  // namespace
 
 void word_checks(Run &r) {
-  if (has_he_be(r.aline, r.alen)) report_line(r, MSG_HE_BE);
-  if (has_angled_from(r)) report_line(r, MSG_ANGLED_FROM);
   r.st.quiet_words.use_with((r.flag(SW_T) ? 1 : 0) | (r.flag(SW_X) ? 2 : 0));
   // The words are taken as getaword would cut them; one that was quiet
-  // before is not even copied.
+  // before is not even copied. The walk also meets every " be " and " he "
+  // of the line, so the line's own queries wait for it: they are made after
+  // the last word, or, searching the whole line for he/be texts, just before
+  // the first word that is checked.
   ChkState &st = r.st;
+  bool line_queried = false, he_be = false;
   int p = 0;
   while (p < r.alen) {
     int start = 0;
     const int n = next_word(r, p, &start);
     p = start + n;
+    if (is_he_be_word(r.aline, start, n) && he_be_text_at(r.aline, r.alen, start - 1)) he_be = true;
     const char *word = r.aline + start;
     const size_t len = static_cast<size_t>(n);
     if (len == 0 || st.quiet_words.contains(word, len)) continue;
+    if (!line_queried) line_queries(r, has_he_be(r.aline, r.alen));
+    line_queried = true;
     memcpy(st.inword, word, len);
     st.inword[len] = '\0';
     check_word(r, len);
   }
+  if (!line_queried) line_queries(r, he_be);
 }
 
 }  // namespace scrutext
