@@ -55,6 +55,12 @@ void judge_single_quote(ChkState &st, const char *line, int p) {
 
 void balance_report_stored(Run &r) {
   ChkState &st = r.st;
+  // Most lines follow no paragraph end with a query stored.
+  if (st.dquote_err.msg < 0 && st.squote_err.msg < 0 && st.rbrack_err.msg < 0 && st.sbrack_err.msg < 0 &&
+      st.cbrack_err.msg < 0) {
+    st.squot = 0;
+    return;
+  }
   const char *first = r.aline;
   while (*first == ' ') first++;
   const bool p = r.flag(SW_P);
