@@ -196,33 +196,36 @@ TEST(LineReader, OverviewCountsAndWritesNothing) {
   EXPECT_EQ(quiet.lineend_count, 0);
 }
 
-TEST(LineReader, EndOfFileAtOnceLeavesTheBufferEmpty) {
-  TempFile tmp("");
-  auto run = std::make_unique<scrutext::Run>();
+// A run and an open file of the given bytes, for calling flgets directly.
+struct Opened {
+  explicit Opened(const std::string &bytes) : tmp(bytes) {
+    run->out = &out;
+    run->err = &out;
+    EXPECT_EQ(file->open(tmp.path()), InFile::OK);
+  }
+  char *next(int *stored) { return flgets(run->aline, kLineMax, *file, 1, *run, stored); }
+
+  TempFile tmp;
+  std::unique_ptr<scrutext::Run> run = std::make_unique<scrutext::Run>();
   Output out;
-  run->out = &out;
-  run->err = &out;
-  auto file = std::make_unique<InFile>();
-  ASSERT_EQ(file->open(tmp.path()), InFile::OK);
-  run->aline[0] = 'x';
+  std::unique_ptr<InFile> file = std::make_unique<InFile>();
+};
+
+TEST(LineReader, EndOfFileAtOnceLeavesTheBufferEmpty) {
+  Opened f("");
+  f.run->aline[0] = 'x';
   int stored = -1;
-  EXPECT_EQ(flgets(run->aline, kLineMax, *file, 1, *run, &stored), nullptr);
-  EXPECT_EQ(run->aline[0], '\0');
+  EXPECT_EQ(f.next(&stored), nullptr);
+  EXPECT_EQ(f.run->aline[0], '\0');
 }
 
 TEST(LineReader, ReturnsTheCallersBufferTerminated) {
-  TempFile tmp("hello\r\n");
-  auto run = std::make_unique<scrutext::Run>();
-  Output out;
-  run->out = &out;
-  run->err = &out;
-  auto file = std::make_unique<InFile>();
-  ASSERT_EQ(file->open(tmp.path()), InFile::OK);
-  memset(run->aline, 'z', sizeof run->aline);
+  Opened f("hello\r\n");
+  memset(f.run->aline, 'z', sizeof f.run->aline);
   int stored = -1;
-  EXPECT_EQ(flgets(run->aline, kLineMax, *file, 1, *run, &stored), run->aline);
+  EXPECT_EQ(f.next(&stored), f.run->aline);
   EXPECT_EQ(stored, 5);
-  EXPECT_EQ(std::string(run->aline), "hello");
+  EXPECT_EQ(std::string(f.run->aline), "hello");
 }
 
 TEST(LineReader, LineOf2047IsWholeAndItsLineEndIsAnEmptyLine) {
