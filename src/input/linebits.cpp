@@ -112,6 +112,8 @@ void LineBits::classify(const char *line, int len) {
   const auto *p = reinterpret_cast<const unsigned char *>(line);
   Seen seen;
   unsigned set[kSetCount];
+  if (len == 0)
+    for (int s = 0; s < kSetCount; s++) bits_[s][0] = 0;
   for (int at = 0; at < len; at += kChunk) {
     const unsigned char *chunk = p + at;
     unsigned char tail[kChunk];

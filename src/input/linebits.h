@@ -44,6 +44,13 @@ class LineBits {
   // length when there is none.
   int next_not(Set s, int from) const { return first_set(bits_[s], ~uint64_t{0}, from); }
 
+  // The places of s among the bytes 64w to 64w+63, bit k for byte 64w+k,
+  // for w up to last_word(); the bits of places at or past the line's
+  // length are clear.
+  uint64_t word(Set s, unsigned w) const { return bits_[s][w]; }
+  unsigned last_word() const { return last_word_; }
+  int length() const { return len_; }
+
  private:
   static constexpr int kWords = kMaxLen / 64;
 

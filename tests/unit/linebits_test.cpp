@@ -49,6 +49,24 @@ TEST(LineBits, NextAndNextNotWalkTheRuns) {
   EXPECT_EQ(b.next(LineBits::MARK, 3), 79);
 }
 
+// The raw words hold the places of the line just classified and nothing of
+// a longer line before it.
+TEST(LineBits, WordsHoldOnlyTheLine) {
+  LineBits b;
+  const std::string longer(200, 'x');
+  b.classify(longer.data(), static_cast<int>(longer.size()));
+  const std::string line = std::string(63, ' ') + "ab";
+  b.classify(line.data(), static_cast<int>(line.size()));
+  EXPECT_EQ(b.last_word(), 1u);
+  EXPECT_EQ(b.length(), 65);
+  EXPECT_EQ(b.word(LineBits::ALNUM, 0), uint64_t{1} << 63);
+  EXPECT_EQ(b.word(LineBits::ALNUM, 1), uint64_t{1});
+  b.classify(longer.data(), static_cast<int>(longer.size()));
+  b.classify("", 0);
+  EXPECT_EQ(b.last_word(), 0u);
+  EXPECT_EQ(b.word(LineBits::ALNUM, 0), uint64_t{0});
+}
+
 // Bytes past the given length are never looked at.
 TEST(LineBits, StopsAtTheLength) {
   LineBits b;
