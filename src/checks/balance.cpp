@@ -5,6 +5,7 @@
 #include "checker/report.h"
 #include "checks/lineshape.h"
 #include "input/charclass.h"
+#include "input/placewalk.h"
 
 namespace scrutext {
 
@@ -80,7 +81,8 @@ void balance_scan(Run &r) {
   const char *line = r.aline;
   // Only the quotes and brackets count; the line's bits lead to them.
   const LineBits &b = r.bits;
-  for (int q = b.next(LineBits::TALLIED, 0); q < r.alen; q = b.next(LineBits::TALLIED, q + 1)) {
+  PlaceWalk tallied(b, LineBits::TALLIED);
+  for (int q = tallied.next(); q < r.alen; q = tallied.next()) {
     switch (line[q]) {
       case '"': st.quot++; break;
       case '\'': case '`': judge_single_quote(st, line, q); break;

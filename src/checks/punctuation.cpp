@@ -4,6 +4,7 @@
 
 #include "checker/report.h"
 #include "input/charclass.h"
+#include "input/placewalk.h"
 
 namespace scrutext {
 
@@ -17,10 +18,10 @@ bool stop_nearby(const char *l, int i, int llen) {
   return (i >= 3 && l[i - 2] == '.') || (i + 2 < llen && l[i + 2] == '.');
 }
 
-// Each scan below jumps from one mark of interest to the next, with the
-// line's bits or the library's search, which test many bytes at a time;
-// most characters of a line are letters and spaces that no scan needs to
-// look at.
+// Each scan below jumps from one mark of interest to the next with the
+// line's bits; most characters of a line are letters and spaces that no
+// scan needs to look at. The quotes and brackets are among the marks the
+// bits tell as one set, so a scan for one of them picks its own out.
 
 // Marks that lack the space after them, and marks standing alone. Since
 // the scan meets every mark, it also tells whether two marks of ".?!,;:"
@@ -33,7 +34,8 @@ bool mark_spacing(Run &r) {
   const LineBits &b = r.bits;
   bool doubled = false;
   if (llen == 0) return doubled;
-  for (int i = b.next(LineBits::MARK, 1); i < llen; i = b.next(LineBits::MARK, i + 1)) {
+  PlaceWalk marks(b, LineBits::MARK, 1);
+  for (int i = marks.next(); i < llen; i = marks.next()) {
     const char c = l[i];
     if (kDoubleMarks.has(c) && kDoubleMarks.has(l[i - 1])) doubled = true;
     const bool isstop = c == '.';
@@ -51,27 +53,28 @@ void quote_spacing(Run &r) {
   static constexpr CharSet kSpaceOrPunct(" -.'`,;:!([{?}])");
   static constexpr CharSet kOpening(" -([{'`");
   const char *l = r.aline;
-  if (r.alen == 0) return;
-  for (const char *q = strchr(l + 1, '"'); q != nullptr; q = strchr(q + 1, '"')) {
-    const char prev = q[-1], next = q[1];
+  PlaceWalk tallied(r.bits, LineBits::TALLIED, 1);
+  for (int q = tallied.next(); q < r.alen; q = tallied.next()) {
+    if (l[q] != '"') continue;
+    const char prev = l[q - 1], next = l[q + 1];
     const bool wedged = !kSpaceOrPunct.has(prev) && next != '\0' && !kSpaceOrPunct.has(next);
     const bool runs_on = !kOpening.has(prev) && isletter(next);
-    if (wedged || runs_on) report_column(r, MSG_UNSPACED_QUOTES, q - l + 1);
+    if (wedged || runs_on) report_column(r, MSG_UNSPACED_QUOTES, q + 1);
   }
 }
 
 // Two marks in a row; runs of full stops, question or exclamation marks pass.
 void double_punctuation(Run &r) {
-  constexpr const char *marks = ".?!,;:";
-  static constexpr CharSet kMarks(marks);
+  static constexpr CharSet kMarks(".?!,;:");
   static constexpr CharSet kRepeatable(".?!");
   const char *l = r.aline;
-  for (const char *m = strpbrk(l, marks); m != nullptr; m = strpbrk(m + 1, marks)) {
-    const char a = m[0], b = m[1];
-    if (!kMarks.has(b)) continue;
+  PlaceWalk marks(r.bits, LineBits::MARK);
+  for (int m = marks.next(); m < r.alen; m = marks.next()) {
+    const char a = l[m], b = l[m + 1];
+    if (!kMarks.has(a) || !kMarks.has(b)) continue;
     if (a == b && kRepeatable.has(a)) continue;
     if (!r.st.warn_dotcomma && a == '.' && b == ',') continue;
-    report_column(r, MSG_DOUBLE_PUNCT, m - l + 1);
+    report_column(r, MSG_DOUBLE_PUNCT, m + 1);
   }
 }
 
@@ -81,10 +84,11 @@ void spaced_quotes(Run &r) {
   static const struct { char quote; int msg; } kQuotes[] = {
     {'"', MSG_SPACED_DQUOTE}, {'\'', MSG_SPACED_SQUOTE}, {'`', MSG_SPACED_SQUOTE}};
   const char *l = r.aline;
-  if (r.alen == 0) return;
-  for (const auto &kind : kQuotes)
-    for (const char *q = strchr(l + 1, kind.quote); q != nullptr; q = strchr(q + 1, kind.quote))
-      if (q[-1] == ' ' && q[1] == ' ') report_column(r, kind.msg, q - l);
+  for (const auto &kind : kQuotes) {
+    PlaceWalk tallied(r.bits, LineBits::TALLIED, 1);
+    for (int q = tallied.next(); q < r.alen; q = tallied.next())
+      if (l[q] == kind.quote && l[q - 1] == ' ' && l[q + 1] == ' ') report_column(r, kind.msg, q);
+  }
 }
 
 // Quotes at the ends of the line, and a hyphen that ends it.
@@ -100,11 +104,11 @@ void line_ends(Run &r) {
 
 // A bracket with a letter on each side; the end of the line is no letter.
 void bracket_spacing(Run &r) {
-  constexpr const char *brackets = "{[()]}";
+  static constexpr CharSet kBrackets("{[()]}");
   const char *l = r.aline;
-  if (r.alen == 0) return;
-  for (const char *b = strpbrk(l + 1, brackets); b != nullptr; b = strpbrk(b + 1, brackets))
-    if (isletter(b[-1]) && isletter(b[1])) report_line(r, MSG_UNSPACED_BRACKET);
+  PlaceWalk tallied(r.bits, LineBits::TALLIED, 1);
+  for (int b = tallied.next(); b < r.alen; b = tallied.next())
+    if (kBrackets.has(l[b]) && isletter(l[b - 1]) && isletter(l[b + 1])) report_line(r, MSG_UNSPACED_BRACKET);
 }
 
 }  // namespace
