@@ -48,19 +48,43 @@ bool mark_spacing(Run &r) {
   return doubled;
 }
 
-// Double quotes run into the neighbouring words.
-void quote_spacing(Run &r) {
+// What groups 2, 4 and 6 query, each judged from the quote or bracket at
+// place q (never the first) and its two neighbours.
+
+// A double quote run into the neighbouring words.
+bool is_unspaced_quote(const char *l, int q) {
   static constexpr CharSet kSpaceOrPunct(" -.'`,;:!([{?}])");
   static constexpr CharSet kOpening(" -([{'`");
+  const char prev = l[q - 1], next = l[q + 1];
+  const bool wedged = !kSpaceOrPunct.has(prev) && next != '\0' && !kSpaceOrPunct.has(next);
+  const bool runs_on = !kOpening.has(prev) && isletter(next);
+  return l[q] == '"' && (wedged || runs_on);
+}
+
+// A quote of the given kind with a space on each side.
+bool is_spaced_quote(const char *l, int q, char kind) { return l[q] == kind && l[q - 1] == ' ' && l[q + 1] == ' '; }
+
+// A bracket with a letter on each side; the end of the line is no letter.
+bool is_unspaced_bracket(const char *l, int q) {
+  static constexpr CharSet kBrackets("{[()]}");
+  return kBrackets.has(l[q]) && isletter(l[q - 1]) && isletter(l[q + 1]);
+}
+
+// Most lines with quotes or brackets have nothing for groups 2, 4 and 6 to
+// query: one walk over them tells, and spares the three scans, which
+// report in their own order.
+bool quotes_or_brackets_queried(const Run &r) {
   const char *l = r.aline;
   PlaceWalk tallied(r.bits, LineBits::TALLIED, 1);
-  for (int q = tallied.next(); q < r.alen; q = tallied.next()) {
-    if (l[q] != '"') continue;
-    const char prev = l[q - 1], next = l[q + 1];
-    const bool wedged = !kSpaceOrPunct.has(prev) && next != '\0' && !kSpaceOrPunct.has(next);
-    const bool runs_on = !kOpening.has(prev) && isletter(next);
-    if (wedged || runs_on) report_column(r, MSG_UNSPACED_QUOTES, q + 1);
-  }
+  for (int q = tallied.next(); q < r.alen; q = tallied.next())
+    if (is_unspaced_quote(l, q) || is_spaced_quote(l, q, l[q]) || is_unspaced_bracket(l, q)) return true;
+  return false;
+}
+
+void quote_spacing(Run &r) {
+  PlaceWalk tallied(r.bits, LineBits::TALLIED, 1);
+  for (int q = tallied.next(); q < r.alen; q = tallied.next())
+    if (is_unspaced_quote(r.aline, q)) report_column(r, MSG_UNSPACED_QUOTES, q + 1);
 }
 
 // Two marks in a row; runs of full stops, question or exclamation marks pass.
@@ -83,11 +107,10 @@ void double_punctuation(Run &r) {
 void spaced_quotes(Run &r) {
   static const struct { char quote; int msg; } kQuotes[] = {
     {'"', MSG_SPACED_DQUOTE}, {'\'', MSG_SPACED_SQUOTE}, {'`', MSG_SPACED_SQUOTE}};
-  const char *l = r.aline;
   for (const auto &kind : kQuotes) {
     PlaceWalk tallied(r.bits, LineBits::TALLIED, 1);
     for (int q = tallied.next(); q < r.alen; q = tallied.next())
-      if (l[q] == kind.quote && l[q - 1] == ' ' && l[q + 1] == ' ') report_column(r, kind.msg, q);
+      if (is_spaced_quote(r.aline, q, kind.quote)) report_column(r, kind.msg, q);
   }
 }
 
@@ -102,13 +125,10 @@ void line_ends(Run &r) {
   if (r.flag(SW_X) && l[llen - 1] == '-' && l[llen - 2] != '-') report_line(r, MSG_HYPHEN_AT_END);
 }
 
-// A bracket with a letter on each side; the end of the line is no letter.
 void bracket_spacing(Run &r) {
-  static constexpr CharSet kBrackets("{[()]}");
-  const char *l = r.aline;
   PlaceWalk tallied(r.bits, LineBits::TALLIED, 1);
   for (int b = tallied.next(); b < r.alen; b = tallied.next())
-    if (kBrackets.has(l[b]) && isletter(l[b - 1]) && isletter(l[b + 1])) report_line(r, MSG_UNSPACED_BRACKET);
+    if (is_unspaced_bracket(r.aline, b)) report_line(r, MSG_UNSPACED_BRACKET);
 }
 
 }  // namespace
@@ -116,7 +136,7 @@ void bracket_spacing(Run &r) {
 void punctuation_checks(Run &r) {
   // Groups 2, 4 and 6 look only at quotes and brackets, which most lines
   // lack: the line's bits tell.
-  const bool quotes_or_brackets = r.bits.any(LineBits::TALLIED);
+  const bool quotes_or_brackets = r.bits.any(LineBits::TALLIED) && quotes_or_brackets_queried(r);
   const bool doubled = mark_spacing(r);
   if (quotes_or_brackets) quote_spacing(r);
   if (doubled) double_punctuation(r);
