@@ -82,6 +82,14 @@ void spaced_dash(Run &r) {
   }
 }
 
+// Both dash checks query a hyphen with a space beside it; most hyphens of
+// a book join words, and one search for a spaced one spares the two scans.
+bool has_spaced_hyphen(const char *l) {
+  for (const char *h = strchr(l, '-'); h != nullptr; h = strchr(h + 1, '-'))
+    if ((h > l && h[-1] == ' ') || h[1] == ' ') return true;
+  return false;
+}
+
 }  // namespace
 
 void para_lowercase_start(Run &r) {
@@ -99,7 +107,7 @@ void lineshape_checks(Run &r) {
   long_line(r);
   short_line(r);
   begins_with_punctuation(r);
-  if (r.st.warn_dash && r.bits.has(LineBits::HAS_HYPHEN)) {
+  if (r.st.warn_dash && r.bits.has(LineBits::HAS_HYPHEN) && has_spaced_hyphen(r.aline)) {
     spaced_emdash(r);
     spaced_dash(r);
   }
