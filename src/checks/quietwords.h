@@ -25,15 +25,16 @@ constexpr std::array<uint64_t, 9> make_keep() {
 }
 inline constexpr std::array<uint64_t, 9> kKeep = make_keep();
 
-// Where the last byte of eight lies in the number.
-inline constexpr int kLastByteShift = std::endian::native == std::endian::little ? 56 : 0;
+// Where a hash of 64 bits is spread best: its top bits.
+inline size_t top_bits(uint64_t h, int bits) { return static_cast<size_t>(h >> (64 - bits)); }
+inline constexpr uint64_t kSpread = 0x9e3779b97f4a7c15ull;
 
 }  // namespace quiet_words_detail
 
 class QuietWords {
  public:
   // Words longer than this are always checked in full.
-  static constexpr size_t kMaxLen = 15;
+  static constexpr size_t kMaxLen = 16;
   // Bytes that must be readable from the start of every word given (those
   // past the word are read but do not count).
   static constexpr size_t kReadAhead = 16;
@@ -41,14 +42,22 @@ class QuietWords {
   // Forgets every word when the switches that decide the word queries change.
   void use_with(int switches) {
     if (switches == switches_) return;
-    for (Key &slot : slot_) slot = Key{};
+    for (uint64_t &slot : short_) slot = 0;
+    for (Key &slot : long_) slot = Key{};
     switches_ = switches;
   }
 
+  // Words of up to eight characters, nearly all of a book's, take the
+  // shorter way: one number to build, to hash and to compare.
   bool contains(const char *word, size_t len) const {
+    if (len <= 8) {
+      const uint64_t k = short_key(word, len);
+      const uint64_t *pair = &short_[2 * short_place(k)];
+      return pair[0] == k || pair[1] == k;
+    }
     if (len > kMaxLen) return false;
-    const Key k = key(word, len);
-    const Key *pair = pair_at(k);
+    const Key k = long_key(word, len);
+    const Key *pair = &long_[2 * long_place(k)];
     return same(pair[0], k) || same(pair[1], k);
   }
 
@@ -56,45 +65,57 @@ class QuietWords {
   // one do not keep pushing each other out; a newer word takes the first
   // slot, moving the word there to the second and the one there out.
   void add(const char *word, size_t len) {
-    if (len > kMaxLen) return;
-    const Key k = key(word, len);
-    Key *pair = pair_at(k);
-    pair[1] = pair[0];
-    pair[0] = k;
+    if (len <= 8) {
+      const uint64_t k = short_key(word, len);
+      uint64_t *pair = &short_[2 * short_place(k)];
+      pair[1] = pair[0];
+      pair[0] = k;
+    } else if (len <= kMaxLen) {
+      const Key k = long_key(word, len);
+      Key *pair = &long_[2 * long_place(k)];
+      pair[1] = pair[0];
+      pair[0] = k;
+    }
   }
 
  private:
-  // A word as two numbers: its sixteen bytes from the start, those past its
-  // end cleared and the last one holding its length. Two words are the same
-  // when their keys are, and compare in two steps; an empty slot (all zero)
-  // matches no word.
+  // A word is kept as its bytes, those past its end cleared: eight of them
+  // for a short word, sixteen for a long one. No word holds a NUL, so two
+  // words are the same when their kept bytes are, whatever their lengths;
+  // an empty slot (all zero) matches no word.
   struct Key {
     uint64_t lo = 0, hi = 0;
   };
-  static constexpr int kPairBits = 11;
+  static constexpr int kShortPairBits = 11, kLongPairBits = 9;
 
-  static Key key(const char *w, size_t len) {
-    using namespace quiet_words_detail;
+  static uint64_t short_key(const char *w, size_t len) {
+    uint64_t k;
+    memcpy(&k, w, 8);
+    return k & quiet_words_detail::kKeep[len];
+  }
+
+  static Key long_key(const char *w, size_t len) {
     Key k;
     memcpy(&k.lo, w, 8);
     memcpy(&k.hi, w + 8, 8);
-    k.lo &= kKeep[len < 8 ? len : 8];
-    k.hi = (k.hi & kKeep[len > 8 ? len - 8 : 0]) | uint64_t{len} << kLastByteShift;
+    k.hi &= quiet_words_detail::kKeep[len - 8];
     return k;
   }
 
-  static bool same(const Key &a, const Key &b) { return a.lo == b.lo && a.hi == b.hi; }
+  static bool same(const Key &a, const Key &b) { return ((a.lo ^ b.lo) | (a.hi ^ b.hi)) == 0; }
 
-  Key *pair_at(const Key &k) { return &slot_[2 * place(k)]; }
-  const Key *pair_at(const Key &k) const { return &slot_[2 * place(k)]; }
-
-  static size_t place(const Key &k) {
-    const uint64_t h = (k.lo * 0x9e3779b97f4a7c15ull) ^ (k.hi * 0xc2b2ae3d27d4eb4full);
-    return static_cast<size_t>(h >> (64 - kPairBits));
+  static size_t short_place(uint64_t k) {
+    return quiet_words_detail::top_bits(k * quiet_words_detail::kSpread, kShortPairBits);
+  }
+  // The turn keeps the bytes 8-15 from cancelling those of 0-7.
+  static size_t long_place(const Key &k) {
+    return quiet_words_detail::top_bits((k.lo ^ std::rotl(k.hi, 29)) * quiet_words_detail::kSpread, kLongPairBits);
   }
 
-  // A pair fills half a cache line of 64 bytes.
-  alignas(64) Key slot_[size_t{2} << kPairBits] = {};
+  // A pair of short words fills a quarter of a cache line of 64 bytes, a
+  // pair of long ones half of one.
+  alignas(64) uint64_t short_[size_t{2} << kShortPairBits] = {};
+  alignas(64) Key long_[size_t{2} << kLongPairBits] = {};
   int switches_ = -1;
 };
 

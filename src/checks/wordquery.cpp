@@ -1,5 +1,8 @@
 #include "checks/wordquery.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "checker/report.h"
@@ -19,20 +22,13 @@ const struct {
 } kHeBe[] = {{" to he ", 3}, {"\" be ", 1}, {"\", be ", 2}, {" is be ", 3},
              {" be is ", 0}, {" was be ", 4}, {" be was ", 0}};
 
-// " be " or " he " at p.
+// " be " or " he " at p, compared as one number of four bytes.
 bool is_he_be_core(const char *p) {
-  return p[0] == ' ' && (p[1] == 'b' || p[1] == 'h') && p[2] == 'e' && p[3] == ' ';
-}
-
-// Most lines hold no " be " or " he ": one quick look (which the compiler
-// turns into vector instructions, the flags being or-ed as bytes, not as
-// booleans) spares them the search.
-bool may_hold_he_be(const char *line, int len) {
-  unsigned char found = 0;
-  for (int p = 0; p + 3 < len; p++)
-    found |= (line[p] == ' ') & ((line[p + 1] == 'b') | (line[p + 1] == 'h')) & (line[p + 2] == 'e') &
-             (line[p + 3] == ' ');
-  return found != 0;
+  static constexpr uint32_t kBe = std::bit_cast<uint32_t>(std::array<char, 4>{' ', 'b', 'e', ' '});
+  static constexpr uint32_t kHe = std::bit_cast<uint32_t>(std::array<char, 4>{' ', 'h', 'e', ' '});
+  uint32_t four;
+  memcpy(&four, p, 4);
+  return four == kBe || four == kHe;
 }
 
 // A he/be text around the " be " or " he " at p.
@@ -45,12 +41,24 @@ bool he_be_text_at(const char *line, int len, int p) {
   return false;
 }
 
-// The texts are compared in place around each " be " or " he " of the line:
-// the same finds as a search for each text, at a fraction of the cost.
-bool has_he_be(const char *line, int len) {
-  if (!may_hold_he_be(line, len)) return false;
-  for (int p = 0; p + 3 < len; p++)
-    if (is_he_be_core(line + p) && he_be_text_at(line, len, p)) return true;
+// Every he/be text holds a " be " or " he ", whose "be" or "he" is a run
+// of two letters: the line's bits give those runs at once, and the texts
+// are compared in place around each " be " or " he " among them.
+bool has_he_be(const Run &r) {
+  const LineBits &b = r.bits;
+  const unsigned last = b.last_word();
+  uint64_t before = 0;  // the place before the word's first is in a run
+  for (unsigned w = 0; w <= last; w++) {
+    const uint64_t a = b.word(LineBits::ALNUM, w);
+    const uint64_t next = w < last ? b.word(LineBits::ALNUM, w + 1) : 0;
+    const uint64_t starts = a & ~((a << 1) | before);
+    const uint64_t second = (a >> 1) | (next << 63), third = (a >> 2) | (next << 62);
+    before = a >> 63;
+    for (uint64_t two = starts & second & ~third; two != 0; two &= two - 1) {
+      const int p = static_cast<int>(64 * w) + std::countr_zero(two) - 1;
+      if (p >= 0 && is_he_be_core(r.aline + p) && he_be_text_at(r.aline, r.alen, p)) return true;
+    }
+  }
   return false;
 }
 
@@ -184,64 +192,48 @@ void check_word(Run &r, size_t len) {
   if (quiet) st.quiet_words.add(st.inword, len);
 }
 
-bool is_separator(char c) { return c == ',' || c == '.'; }
-
-// The next word at or after place from, as findword would cut it, and where
-// it starts. Most words are a run of letters and digits that ends at a
-// space, or at a comma or full stop that is not inside a number (nothing
-// of a word or number follows it): the line's bits give them at once. A
-// run that goes on with an apostrophe or maybe a number, or is too long
-// for one word, is cut by findword itself.
-int next_word(const Run &r, int from, int *start) {
-  const LineBits &b = r.bits;
-  const char *l = r.aline;
-  const int s = b.next(LineBits::ALNUM, from);
-  const int end = b.next_not(LineBits::ALNUM, s);
-  *start = s;
-  const bool ends_plainly = is_separator(l[end]) ? !isalnumc(l[end + 1]) && !is_separator(l[end + 1]) : l[end] != '\'';
-  if (end - s < kWordMax && ends_plainly) return end - s;
-  const char *word = nullptr;
-  return findword(l + s, &word);
-}
-
-// The word of len characters at start is the "be" or "he" of a " be " or
-// " he ", without which no he/be text stands.
-bool is_he_be_word(const char *l, int start, int len) {
-  return len == 2 && start > 0 && l[start - 1] == ' ' && (l[start] == 'b' || l[start] == 'h') &&
-         l[start + 1] == 'e' && l[start + 2] == ' ';
-}
-
 // The queries of the line as a whole, which come before those of its words.
 void line_queries(Run &r, bool he_be) {
   if (he_be) report_line(r, MSG_HE_BE);
   if (has_angled_from(r)) report_line(r, MSG_ANGLED_FROM);
 }
 
+// The checks of a word that was not found quiet, the line's own queries
+// coming first.
+void check_unquiet(Run &r, const char *word, size_t len, bool *line_queried) {
+  if (!*line_queried) line_queries(r, has_he_be(r));
+  *line_queried = true;
+  memcpy(r.st.inword, word, len);
+  r.st.inword[len] = '\0';
+  check_word(r, len);
+}
+
+// The he/be texts of the line are all around a " be " or " he ".
+bool he_be_at(const Run &r, int p) { return p >= 0 && is_he_be_core(r.aline + p) && he_be_text_at(r.aline, r.alen, p); }
+
 }  // namespace
 
 void word_checks(Run &r) {
-  r.st.quiet_words.use_with((r.flag(SW_T) ? 1 : 0) | (r.flag(SW_X) ? 2 : 0));
+  ChkState &st = r.st;
+  st.quiet_words.use_with((r.flag(SW_T) ? 1 : 0) | (r.flag(SW_X) ? 2 : 0));
+  // Without T a word draws a query only when it holds a digit, so a line
+  // without digits needs no walk over its words.
+  if (!r.flag(SW_T) && !holds_digit(r.aline, r.alen)) {
+    line_queries(r, has_he_be(r));
+    return;
+  }
   // The words are taken as getaword would cut them; one that was quiet
   // before is not even copied. The walk also meets every " be " and " he "
   // of the line, so the line's own queries wait for it: they are made after
   // the last word, or, searching the whole line for he/be texts, just before
   // the first word that is checked.
-  ChkState &st = r.st;
   bool line_queried = false, he_be = false;
-  int p = 0;
-  while (p < r.alen) {
-    int start = 0;
-    const int n = next_word(r, p, &start);
-    p = start + n;
-    if (is_he_be_word(r.aline, start, n) && he_be_text_at(r.aline, r.alen, start - 1)) he_be = true;
-    const char *word = r.aline + start;
+  WordWalk words(r.bits, r.aline);
+  int start = 0, n = 0;
+  while (words.next(&start, &n)) {
+    if (n == 2 && he_be_at(r, start - 1)) he_be = true;
     const size_t len = static_cast<size_t>(n);
-    if (len == 0 || st.quiet_words.contains(word, len)) continue;
-    if (!line_queried) line_queries(r, has_he_be(r.aline, r.alen));
-    line_queried = true;
-    memcpy(st.inword, word, len);
-    st.inword[len] = '\0';
-    check_word(r, len);
+    if (!st.quiet_words.contains(r.aline + start, len)) check_unquiet(r, r.aline + start, len, &line_queried);
   }
   if (!line_queried) line_queries(r, he_be);
 }

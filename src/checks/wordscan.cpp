@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "checker/scrutext.h"
 #include "input/charclass.h"
 
@@ -51,6 +55,55 @@ const char *getaword(const char *fromline, char *thisword) {
   thisword[n] = '\0';
   return start + n;
 }
+
+namespace word_walk_detail {
+
+int cut(const char *line, int start, int end) {
+  if (end - start < kWordMax && ends_plainly(line, end)) return end - start;
+  const char *from = nullptr;
+  return findword(line + start, &from);
+}
+
+int run_end(const LineBits &bits, unsigned w) {
+  for (; w <= bits.last_word(); w++) {
+    const uint64_t outside = ~bits.word(LineBits::ALNUM, w);
+    if (outside != 0) return static_cast<int>(64 * w) + std::countr_zero(outside);
+  }
+  return bits.length();  // the line ends at a multiple of 64 places
+}
+
+}  // namespace word_walk_detail
+
+#if defined(__SSE2__)
+
+bool holds_digit(const char *line, int len) {
+  // Adding 0x50 takes '0'-'9' to the ten lowest signed bytes, and only them:
+  // one comparison tells a digit.
+  const __m128i shift = _mm_set1_epi8(0x50), below = _mm_set1_epi8(static_cast<char>(0x80 + 10));
+  const auto digits = [&](int at) {
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(line + at));
+    return _mm_cmplt_epi8(_mm_add_epi8(c, shift), below);
+  };
+  __m128i found = _mm_setzero_si128();
+  int at = 0;
+  for (; at + 32 <= len; at += 32) found = _mm_or_si128(found, _mm_or_si128(digits(at), digits(at + 16)));
+  unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(found));
+  for (; at < len; at += 16) {
+    const unsigned here = static_cast<unsigned>(_mm_movemask_epi8(digits(at)));
+    mask |= len - at >= 16 ? here : here & ((1u << (len - at)) - 1);
+  }
+  return mask != 0;
+}
+
+#else
+
+bool holds_digit(const char *line, int len) {
+  unsigned char found = 0;
+  for (int k = 0; k < len; k++) found |= static_cast<unsigned char>(line[k] - '0') < 10;
+  return found != 0;
+}
+
+#endif
 
 int matchword(const char *checkfor, const char *thisword) {
   size_t len = strlen(checkfor);

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
+
+#include "input/linebits.h"
 
 using namespace scrutext;
 
@@ -22,6 +26,36 @@ std::vector<std::string> words_of(const std::string &line) {
 }
 
 using Words = std::vector<std::string>;
+
+// Every word of a line as the bit walk finds it.
+Words walked_words(const std::string &line) {
+  static char buf[LineBits::kMaxLen + 16];
+  memcpy(buf, line.c_str(), line.size() + 1);
+  LineBits bits;
+  bits.classify(buf, static_cast<int>(line.size()));
+  WordWalk walk(bits, buf);
+  Words words;
+  int start = 0, len = 0;
+  while (walk.next(&start, &len)) words.emplace_back(buf + start, static_cast<size_t>(len));
+  return words;
+}
+
+// A small generator of the same lines in every run.
+class Lines {
+ public:
+  std::string next(const std::string &alphabet, size_t maxlen) {
+    std::string line(pick(maxlen + 1), ' ');
+    for (char &c : line) c = alphabet[pick(alphabet.size())];
+    return line;
+  }
+
+ private:
+  size_t pick(size_t n) {
+    state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<size_t>(state_ >> 33) % n;
+  }
+  uint64_t state_ = 1;
+};
 
 }  // namespace
 
@@ -95,6 +129,47 @@ TEST(GetAWord, ANumberIsTestedOnItsRunAsCutAt50) {
 TEST(GetAWord, ApostrophesCountTowardsThe50) {
   const std::string w = std::string(25, 'o') + std::string(25, '\'') + "x";
   EXPECT_EQ(words_of(w), (Words{std::string(25, 'o') + std::string(25, '\''), "x"}));
+}
+
+TEST(WordWalk, CutsAsGetAWordDoes) {
+  const std::string q50(50, 'q');
+  const std::vector<std::string> lines = {
+      "", "a", " a ", "1,000. dollars", "5.Then", "10,.5", "3.14159,x", "don't 'tis", "dogs' rock'n'roll",
+      "A.B.C.", "1,000's", ",5 and 5,", "caf\xe9 a\xd7" "b", q50, q50 + "q", q50 + q50 + "qq",
+      std::string(63, ' ') + "ab cd", std::string(62, ' ') + "abcd", std::string(64, 'x'),
+      std::string(64, ' ') + "x", std::string(60, ' ') + "1,5.5 x", std::string(61, ' ') + "it's",
+      std::string(60, ' ') + std::string(70, 'y') + " z", std::string(127, 'w') + ".",
+      std::string(47, 'a') + "1.5", std::string(48, 'a') + "1.5", std::string(25, 'o') + std::string(25, '\'') + "x",
+  };
+  for (const std::string &l : lines) EXPECT_EQ(walked_words(l), words_of(l)) << l;
+}
+
+TEST(WordWalk, AgreesWithGetAWordOnManyLines) {
+  // Letters, digits, the marks that may go on a word and others, in lines
+  // of up to four words of 64 places; a few alphabets give long runs.
+  const std::string alphabets[] = {"ab1 ,.'", "abcdefgh ,", "a1.,", "ab ", "a", "x9'-\"\xe9\xd7;", "aaaaaaaaaaaaaaa ."};
+  Lines gen;
+  for (const std::string &alphabet : alphabets)
+    for (int k = 0; k < 3000; k++) {
+      const std::string l = gen.next(alphabet, 260);
+      ASSERT_EQ(walked_words(l), words_of(l)) << l;
+    }
+}
+
+TEST(HoldsDigit, SeesADigitAnywhereInTheLineAndNothingPastIt) {
+  char buf[64 + 16];
+  for (int len = 0; len <= 64; len++) {
+    // Digits past the line's end do not count.
+    memset(buf, '7', sizeof buf);
+    memset(buf, 'x', static_cast<size_t>(len));
+    EXPECT_FALSE(holds_digit(buf, len)) << len;
+    for (int at = 0; at < len; at++)
+      for (int c = 0; c < 256; c++) {
+        buf[at] = static_cast<char>(c);
+        ASSERT_EQ(holds_digit(buf, len), c >= '0' && c <= '9') << len << " " << at << " " << c;
+        buf[at] = 'x';
+      }
+  }
 }
 
 TEST(MatchWord, IgnoresTheCaseOfAsciiLettersOnly) {
