@@ -32,7 +32,11 @@ class InFile {
     if (pos_ == end_) fill();
     return end_ - pos_;
   }
+  // The buffered bytes start here; kReadPast bytes past the last of them
+  // may be read too (they mean nothing), so that a scan can take whole
+  // chunks of sixteen bytes.
   const unsigned char *peek() const { return buf_ + pos_; }
+  static constexpr size_t kReadPast = 64;
   void skip(size_t n) { pos_ += n; }
 
   bool error() const { return error_; }
@@ -46,7 +50,7 @@ class InFile {
   bool error_ = false;
   size_t pos_ = 0, end_ = 0;
   static constexpr size_t kBlock = 1 << 17;
-  unsigned char buf_[kBlock];
+  unsigned char buf_[kBlock + kReadPast] = {};
 };
 
 }  // namespace scrutext

@@ -6,6 +6,7 @@
 #include "input/charclass.h"
 #include "input/hyphensearch.h"
 #include "input/linereader.h"
+#include "survey/piecescan.h"
 
 namespace scrutext {
 
@@ -31,9 +32,21 @@ bool is_footer(const char *line) {
   return end != nullptr && lib != nullptr && end < lib;
 }
 
-// The footer's "project librantis" holds a j, a letter that few lines have:
-// only those need folding and searching.
-bool may_be_footer(const char *line) { return strpbrk(line, "jJ") != nullptr; }
+// Whether text begins with name (in lower case) once A-Z are folded.
+bool begins_folded(const char *text, const char *name) {
+  for (; *name != '\0'; text++, name++)
+    if ((*text >= 'A' && *text <= 'Z' ? *text + ('a' - 'A') : *text) != *name) return false;
+  return true;
+}
+
+// The footer's "project librantis" holds a j, a letter that few lines
+// have: only a line where a j begins the rest of that name needs folding
+// and searching.
+bool may_be_footer(const char *line) {
+  for (const char *j = strpbrk(line, "jJ"); j != nullptr; j = strpbrk(j + 1, "jJ"))
+    if (j - line >= 3 && begins_folded(j - 3, "project librantis")) return true;
+  return false;
+}
 
 void survey_markers(Run &r, char *line, size_t llen) {
   ChkState &st = r.st;
@@ -58,27 +71,10 @@ void survey_markers(Run &r, char *line, size_t llen) {
   if (st.nspline != 0) st.firstline = st.nspline;
 }
 
-// Bytes of value 128 or more, and letters. The ASCII letters are counted
-// by a test that the compiler turns into vector instructions (16-bit counts
-// suffice for a line of at most 2046 characters, and keep the vectors
-// narrow); only a line with bytes of the upper half goes through the letter
-// table for them.
-void count_bytes(ChkState &st, const unsigned char *line, size_t llen) {
-  unsigned short high = 0, letters = 0;
-  for (size_t k = 0; k < llen; k++) {
-    const unsigned char c = line[k];
-    high = static_cast<unsigned short>(high + (c >= 128));
-    letters = static_cast<unsigned short>(letters + (static_cast<unsigned char>((c | 0x20) - 'a') < 26));
-  }
-  if (high > 0)
-    for (size_t k = 0; k < llen; k++)
-      if (line[k] >= 128) letters = static_cast<unsigned short>(letters + sxisalpha(line[k]));
-  st.binlen += high;
-  st.alphalen += letters;
-}
-
-bool has_stop_comma(const char *line, size_t llen) {
-  for (const char *c = static_cast<const char *>(memchr(line, ',', llen)); c != nullptr; c = strchr(c + 1, ','))
+bool has_stop_comma(const unsigned char *line, size_t llen) {
+  const unsigned char *end = line + llen;
+  for (auto c = static_cast<const unsigned char *>(memchr(line, ',', llen)); c != nullptr;
+       c = static_cast<const unsigned char *>(memchr(c + 1, ',', static_cast<size_t>(end - c - 1))))
     if (c > line && c[-1] == '.') return true;
   return false;
 }
@@ -94,38 +90,95 @@ void count_dashes(ChkState &st, const char *line) {
     if (sd[1] != '-') st.spacedash++;
 }
 
-void survey_counts(Run &r, const char *line, size_t llen) {
+// A line with one of the rare bytes goes through the searches for the
+// markers, the footer, ".," and the dashes; those that need a terminated
+// text work on a copy in aline. (Kept out of line, like the other rare
+// paths, so that the common path stays short.)
+[[gnu::noinline]] void survey_searches(Run &r, const unsigned char *text, size_t llen, const PieceScan &s) {
   ChkState &st = r.st;
+  if (s.has(PieceScan::STOP_COMMA) && has_stop_comma(text, llen)) st.dotcomma++;
+  if (!s.has(PieceScan::MARKS | PieceScan::DASH)) return;
+  char *line = r.aline;
+  memcpy(line, text, llen);
+  line[llen] = '\0';
+  if (s.has(PieceScan::MARKS) &&
+      (memchr(line, '*', llen) != nullptr || ((st.spline != 0 || st.nspline != 0) && may_be_footer(line))))
+    survey_markers(r, line, llen);
+  if (s.has(PieceScan::DASH) && memchr(line, '-', llen) != nullptr) count_dashes(st, line);
+}
+
+// A NUL byte ends the line's text, its line end included; what it hides
+// still counts against the file in the verdict on text. False when the
+// piece holds no NUL.
+[[gnu::noinline]] bool cut_at_nul(ChkState &st, const PieceScanner &scan, const unsigned char *p, const PieceScan &s, PieceScan &cut) {
+  const void *nul = memchr(p, '\0', s.len);
+  if (nul == nullptr) return false;
+  const size_t text = static_cast<size_t>(static_cast<const unsigned char *>(nul) - p);
+  st.nulhidden += static_cast<int64_t>(s.len - text);
+  cut = scan(p, text);
+  return true;
+}
+
+// Bytes of value 128 or more, and the letters among them.
+[[gnu::noinline]] void count_high(ChkState &st, const unsigned char *line, size_t llen, unsigned &letters) {
+  int64_t high = 0;
+  for (size_t k = 0; k < llen; k++)
+    if (line[k] >= 128) {
+      high++;
+      letters += static_cast<unsigned>(sxisalpha(line[k]));
+    }
+  st.binlen += high;
+}
+
+// One piece, as the walk found it at p. The statistics of a line that
+// lacks the rare bytes come from the walk alone.
+inline void survey_piece(Run &r, const PieceScanner &scan, const unsigned char *p, const PieceScan &found) {
+  ChkState &st = r.st;
+  PieceScan cut;
+  const PieceScan &s = found.has(PieceScan::MARKS) && cut_at_nul(st, scan, p, found, cut) ? cut : found;
+  size_t llen = s.has(PieceScan::LF) ? s.len - 1 : s.len;
+  while (llen > 0 && p[llen - 1] == '\r') llen--;
+  r.linecnt++;
+  if (s.has(PieceScan::RARE)) survey_searches(r, p, llen, s);
+
+  unsigned letters = s.letters;
+  if (s.has(PieceScan::HIGH)) count_high(st, p, llen, letters);
+  st.alphalen += letters;
   st.totlen += static_cast<int64_t>(llen);
-  count_bytes(st, reinterpret_cast<const unsigned char *>(line), llen);
   if (llen > 2 && st.lastlen > 2 && st.lastlen < 55 && st.lastblen > 55 && st.laststart != ' ')
     st.shortline++;
-  if (llen > 0 && static_cast<unsigned char>(line[llen - 1]) <= 32) st.cnt_spacend++;
-  if (has_stop_comma(line, llen)) st.dotcomma++;
+  if (llen > 0 && p[llen - 1] <= 32) st.cnt_spacend++;
   if (llen > 75) st.longline++;
   if (llen > 80) st.verylongline++;
 
-  if (memchr(line, '-', llen) != nullptr) count_dashes(st, line);
-
   st.lastblen = st.lastlen;
   st.lastlen = static_cast<unsigned>(llen);
-  st.laststart = line[0];
+  st.laststart = llen > 0 ? static_cast<char>(p[0]) : '\0';
 }
 
 }  // namespace
 
+// The pieces are taken where they lie in the file's buffer, walked a
+// batch at a time; only one that runs on into the next block is first
+// gathered into a buffer of its own.
 void survey_lines(Run &r, InFile &f) {
-  char *line = r.aline;
-  int n;
-  while ((n = fgetline(line, kSurveyLimit, f)) > 0) {
-    // A NUL byte ends the line's text, its line end included; what it
-    // hides still counts against the file in the verdict on text.
-    size_t llen = strlen(line);
-    r.st.nulhidden += n - static_cast<int64_t>(llen);
-    while (llen > 0 && (line[llen - 1] == '\n' || line[llen - 1] == '\r')) line[--llen] = '\0';
-    r.linecnt++;
-    survey_markers(r, line, llen);
-    survey_counts(r, line, llen);
+  constexpr size_t kPiece = kSurveyLimit - 1;
+  static_assert(kPiece <= kPieceScanMax && InFile::kReadPast >= kPieceReadPast);
+  const PieceScanner scan;
+  PieceScan batch[256];
+  unsigned char joined[kSurveyLimit + kPieceReadPast] = {};
+  for (size_t avail; (avail = f.available()) > 0;) {
+    const unsigned char *p = f.peek();
+    const size_t n = scan.pieces(p, avail, kPiece, batch, sizeof batch / sizeof batch[0]);
+    for (size_t k = 0; k < n; k++) {
+      survey_piece(r, scan, p, batch[k]);
+      p += batch[k].len;
+    }
+    f.skip(static_cast<size_t>(p - f.peek()));
+    if (n == 0) {
+      const int len = fgetline(reinterpret_cast<char *>(joined), kSurveyLimit, f);
+      survey_piece(r, scan, joined, scan(joined, static_cast<size_t>(len)));
+    }
   }
 }
 
