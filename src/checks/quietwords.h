@@ -50,7 +50,7 @@ class QuietWords {
   // Words of up to eight characters, nearly all of a book's, take the
   // shorter way: one number to build, to hash and to compare.
   bool contains(const char *word, size_t len) const {
-    if (len <= 8) {
+    if (len <= 8) [[likely]] {
       const uint64_t k = short_key(word, len);
       const uint64_t *pair = &short_[2 * short_place(k)];
       return pair[0] == k || pair[1] == k;

@@ -32,7 +32,7 @@ bool is_he_be_core(const char *p) {
 }
 
 // A he/be text around the " be " or " he " at p.
-bool he_be_text_at(const char *line, int len, int p) {
+[[gnu::noinline]] bool he_be_text_at(const char *line, int len, int p) {
   for (const auto &t : kHeBe) {
     const int start = p - t.core;
     const int n = static_cast<int>(strlen(t.text));
@@ -199,8 +199,8 @@ void line_queries(Run &r, bool he_be) {
 }
 
 // The checks of a word that was not found quiet, the line's own queries
-// coming first.
-void check_unquiet(Run &r, const char *word, size_t len, bool *line_queried) {
+// coming first. Kept out of the walk, which it would crowd.
+[[gnu::noinline]] void check_unquiet(Run &r, const char *word, size_t len, bool *line_queried) {
   if (!*line_queried) line_queries(r, has_he_be(r));
   *line_queried = true;
   memcpy(r.st.inword, word, len);
@@ -229,11 +229,13 @@ void word_checks(Run &r) {
   // the first word that is checked.
   bool line_queried = false, he_be = false;
   WordWalk words(r.bits, r.aline);
-  int start = 0, n = 0;
-  while (words.next(&start, &n)) {
-    if (n == 2 && he_be_at(r, start - 1)) he_be = true;
-    const size_t len = static_cast<size_t>(n);
-    if (!st.quiet_words.contains(r.aline + start, len)) check_unquiet(r, r.aline + start, len, &line_queried);
+  const char *word = nullptr;
+  size_t len = 0;
+  while (words.next(&word, &len)) {
+    if (len == 2 && he_be_at(r, static_cast<int>(word - r.aline) - 1)) [[unlikely]]
+      he_be = true;
+    if (!st.quiet_words.contains(word, len)) [[unlikely]]
+      check_unquiet(r, word, len, &line_queried);
   }
   if (!line_queried) line_queries(r, he_be);
 }

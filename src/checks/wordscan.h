@@ -58,61 +58,99 @@ int run_end(const LineBits &bits, unsigned w);
 class WordWalk {
  public:
   // line holds the bytes that bits classified, with a NUL after them.
-  WordWalk(const LineBits &bits, const char *line) : bits_(bits), line_(line), last_(bits.last_word()) {
-    enter(bits.word(LineBits::ALNUM, 0));
-  }
+  WordWalk(const LineBits &bits, const char *line) : bits_(bits), line_(line) { enter(0, ~uint64_t{0}); }
 
-  // The place and length of the next word; false after the last one.
-  bool next(int *start, int *len) {
-    using namespace word_walk_detail;
-    while (starts_ == 0) {
-      if (w_ >= last_) return false;
-      enter(bits_.word(LineBits::ALNUM, ++w_));
+  // The next word and its length; false after the last one. A word whose
+  // run ends plainly within the 64 places and is shorter than 50 costs a
+  // few instructions.
+  bool next(const char **word, size_t *len) {
+    while (run_ == 0) {
+      if (w_ >= bits_.last_word()) return false;
+      enter(++w_, ~uint64_t{0});
     }
-    const int base = static_cast<int>(64 * w_);
-    const int s = base + std::countr_zero(starts_);
-    const int end = base + std::countr_zero(ends_);
-    *start = s;
-    if (ends_ != 0 && end - s < kWordMax && ends_plainly(line_, end)) {
-      starts_ &= starts_ - 1;
-      ends_ &= ends_ - 1;
-      *len = end - s;
-    } else {
-      // A run that is too long, goes on past the 64 places or may go on
-      // past its end: findword may cut it, and the walk takes up after it.
-      *len = cut(line_, s, ends_ != 0 ? end : run_end(bits_, w_ + 1));
-      take_up_at(s + *len);
+    // Adding the lowest bit of the first run to the run clears it and sets
+    // the place after it, where the run ends.
+    const uint64_t after = run_ + (run_ & (0 - run_));
+    const size_t s = lowest(run_);
+    *word = base_ + s;
+    if ((after & (0 - after) & plain_) != 0) [[likely]] {
+      *len = lowest(after) - s;
+      run_ &= after;
+      return true;
     }
+    *len = next_slowly(static_cast<int>(*word - line_));
     return true;
   }
 
  private:
-  // The runs of the word of places a. The places before a run that was
-  // passed are clear, and so is the last place of a word left behind: no
-  // run goes on into a.
-  void enter(uint64_t a) {
-    starts_ = a & ~(a << 1);
-    ends_ = ~a & (a << 1);
+  // The place of the lowest bit set in x, which is not 0. (The count of
+  // trailing zeros would first test x for 0.)
+  static size_t lowest(uint64_t x) {
+#if defined(__GNUC__)
+    return static_cast<unsigned>(__builtin_ctzll(x));
+#else
+    return static_cast<size_t>(std::countr_zero(x));
+#endif
+  }
+
+  // The runs of word w of places, from the places of keep on. The places
+  // before a run that was passed are not kept, and the last place of a
+  // word left behind is in no run: no run goes on into word w.
+  void enter(unsigned w, uint64_t keep) {
+    run_ = bits_.word(LineBits::ALNUM, w) & keep;
+    base_ = line_ + 64 * size_t{w};
+    plain_ = ~bits_.word(LineBits::ALNUM, w) & ~unsure_ends(w);
+    // A run of 50 places or more holds the places 14 to 49.
+    constexpr uint64_t kMiddle = (~uint64_t{0} >> 14) & (~uint64_t{0} << 14);
+    if ((run_ & kMiddle) == kMiddle) plain_ = 0;
+  }
+
+  // The places of word w where a run of letters and digits may go on in
+  // findword's eyes: a quote (the apostrophe among them), and a mark (the
+  // comma and full stop among them) with a letter, a digit or another mark
+  // after it, the place after the 64 counted as one.
+  uint64_t unsure_ends(unsigned w) const {
+    const uint64_t marks = bits_.word(LineBits::MARK, w);
+    const uint64_t goes_on = (bits_.word(LineBits::ALNUM, w) >> 1) | (marks >> 1) | (uint64_t{1} << 63);
+    return bits_.word(LineBits::TALLIED, w) | (marks & goes_on);
+  }
+
+  // The length of the word at place s whose run goes on past the 64
+  // places, is too long or ends at a mark, a quote or a bracket.
+  size_t next_slowly(int s) {
+    using namespace word_walk_detail;
+    const uint64_t after = run_ + (run_ & (0 - run_));
+    if (after != 0) {
+      const int end = static_cast<int>(64 * w_ + lowest(after));
+      if (end - s < kWordMax && ends_plainly(line_, end)) {
+        run_ &= after;
+        return static_cast<size_t>(end - s);
+      }
+    }
+    // findword may cut the run anywhere, and the walk takes up after it.
+    const int end = after != 0 ? static_cast<int>(64 * w_ + lowest(after)) : run_end(bits_, w_ + 1);
+    const int n = cut(line_, s, end);
+    take_up_at(s + n);
+    return static_cast<size_t>(n);
   }
 
   void take_up_at(int p) {
     if (p >= bits_.length()) {
-      w_ = last_;
-      starts_ = 0;
+      w_ = bits_.last_word();
+      run_ = 0;
       return;
     }
     w_ = static_cast<unsigned>(p) / 64;
-    enter(bits_.word(LineBits::ALNUM, w_) & (~uint64_t{0} << (static_cast<unsigned>(p) % 64)));
+    enter(w_, ~uint64_t{0} << (static_cast<unsigned>(p) % 64));
   }
 
   const LineBits &bits_;
   const char *line_;
-  unsigned w_ = 0;       // the word of places being walked
-  unsigned last_;        // the last word of places of the line
-  uint64_t starts_ = 0;  // its places where a run not yet passed starts
-  uint64_t ends_ = 0;    // and the places just after such runs
+  unsigned w_ = 0;              // the word of places being walked
+  const char *base_ = nullptr;  // the byte of its first place
+  uint64_t run_ = 0;            // its places of letters and digits not yet passed
+  uint64_t plain_ = 0;          // its places where a run surely ends plainly
 };
-
 // 1 when the two words are equal, ignoring the case of a-z.
 int matchword(const char *checkfor, const char *thisword);
 

@@ -35,8 +35,9 @@ Words walked_words(const std::string &line) {
   bits.classify(buf, static_cast<int>(line.size()));
   WordWalk walk(bits, buf);
   Words words;
-  int start = 0, len = 0;
-  while (walk.next(&start, &len)) words.emplace_back(buf + start, static_cast<size_t>(len));
+  const char *word = nullptr;
+  size_t len = 0;
+  while (walk.next(&word, &len)) words.emplace_back(word, len);
   return words;
 }
 
