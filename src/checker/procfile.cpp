@@ -10,6 +10,7 @@
 #include "checks/wordquery.h"
 #include "input/infile.h"
 #include "input/linereader.h"
+#include "input/plainrun.h"
 #include "survey/survey.h"
 
 namespace scrutext {
@@ -75,21 +76,21 @@ void checking_pass(Run &r, InFile &f) {
   st.laststart = ' ';
   st.lastlen = 0;
   st.lastblen = 0;
-  int stored = 0;
-  while (flgets(r.aline, kLineMax, f, r.linecnt + 1, r, &stored) != nullptr) {
+  static_assert(sizeof r.aline >= kLineMax + 16);
+  int stored = 0, text = 0;
+  while (flgets(r.aline, kLineMax, f, r.linecnt + 1, r, &stored, &text) != nullptr) {
     r.linecnt++;
     if (r.listener != nullptr) r.listener->line(r.linecnt, r.aline, stored);
     if (is_skipped(r)) {
       if (r.flag(SW_H)) echo_header_field(r);
       continue;
     }
-    const void *nul = memchr(r.aline, '\0', static_cast<size_t>(stored));
-    r.alen = nul != nullptr ? static_cast<int>(static_cast<const char *>(nul) - r.aline) : stored;
+    r.alen = text;
     r.bits.classify(r.aline, r.alen);
     r.checked_linecnt++;
     st.isemptyline = 1;
     checkline(r);
-    memcpy(r.prevline, r.aline, static_cast<size_t>(r.alen) + 1);
+    copy_short(r.prevline, r.aline, static_cast<size_t>(r.alen) + 1);
     r.prevlen = r.alen;
   }
 }

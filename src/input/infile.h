@@ -36,6 +36,8 @@ class InFile {
   // may be read too (they mean nothing), so that a scan can take whole
   // chunks of sixteen bytes.
   const unsigned char *peek() const { return buf_ + pos_; }
+  // The bytes buffered and not yet taken, without refilling.
+  size_t buffered() const { return end_ - pos_; }
   static constexpr size_t kReadPast = 64;
   void skip(size_t n) { pos_ += n; }
 

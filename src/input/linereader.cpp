@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "checker/report.h"
+#include "input/plainrun.h"
 
 namespace scrutext {
 
@@ -25,30 +26,35 @@ int fgetline(char *buf, int limit, InFile &f) {
   return n;
 }
 
-char *flgets(char *theline, int maxlen, InFile &thefile, int64_t lcnt, Run &r, int *stored) {
+char *flgets_slow(char *theline, int maxlen, InFile &thefile, int64_t lcnt, Run &r, int *stored,
+                                    int *text) {
   const bool check = r.flag(SW_L);
   int len = 0;
+  int nul = -1;   // where the first NUL was stored
   bool isCR = false;
   bool any = false;
   theline[0] = '\0';
   for (;;) {
-    // Take the plain characters up to the next CR or LF in one stretch.
+    // Take the plain characters up to the next CR, LF or NUL in one
+    // stretch; a line that ends in CR LF, as most do, ends here.
     if (!isCR) {
-      size_t avail = thefile.available();
+      const size_t avail = thefile.available();
       const unsigned char *p = thefile.peek();
-      size_t room = static_cast<size_t>(maxlen - len);
-      size_t lim = avail < room ? avail : room;
-      size_t k = lim;
-      if (const void *lf = memchr(p, '\n', lim)) k = static_cast<size_t>(static_cast<const unsigned char *>(lf) - p);
-      if (const void *cr = memchr(p, '\r', k)) k = static_cast<size_t>(static_cast<const unsigned char *>(cr) - p);
-      if (k > 0) {
-        memcpy(theline + len, p, k);
-        len += static_cast<int>(k);
-        theline[len] = '\0';
+      const size_t room = static_cast<size_t>(maxlen - len);
+      const size_t k = copy_plain_run(theline + len, p, avail < room ? avail : room);
+      len += static_cast<int>(k);
+      theline[len] = '\0';
+      if (k > 0) any = true;
+      if (len >= maxlen) {
         thefile.skip(k);
-        any = true;
-        if (len >= maxlen) break;
+        break;
       }
+      if (avail - k >= 2 && p[k] == '\r' && p[k + 1] == '\n') {
+        thefile.skip(k + 2);
+        any = true;
+        break;
+      }
+      thefile.skip(k);
     }
     int c = thefile.getbyte();
     if (c < 0) {
@@ -66,12 +72,14 @@ char *flgets(char *theline, int maxlen, InFile &thefile, int64_t lcnt, Run &r, i
       continue;
     }
     if (isCR && check) report(r, {MSG_CR_WITHOUT_LF, theline, lcnt, len + 1});
+    if (c == '\0' && nul < 0) nul = len;
     theline[len++] = static_cast<char>(c);
     theline[len] = '\0';
     isCR = false;
     if (len >= maxlen) break;
   }
   *stored = len;
+  if (text != nullptr) *text = nul >= 0 ? nul : len;
   return theline;
 }
 

@@ -16,6 +16,7 @@
 #include "checker/output.h"
 #include "checker/scrutext.h"
 #include "input/infile.h"
+#include "input/plainrun.h"
 
 using namespace scrutext;
 
@@ -152,6 +153,7 @@ const LineEndCase kLineEndCases[] = {
    "\na\n    Line 1 position 3 - CR without LF?\n"},
   {"Byte255IsNotEnd", "a\xff" "b\r\n\xff\r\nc\r\n", {"a\xff" "b", "\xff", "c"}, ""},
   {"TabAndHighBytesStored", "\t\x80\xfe\r\n", {"\t\x80\xfe"}, ""},
+  {"ControlBytesStored", "a\x01\x08\tb\x0b\x0c\x0e\r\n", {"a\x01\x08\tb\x0b\x0c\x0e"}, ""},
 };
 
 // Names the case in test listings instead of dumping its bytes.
@@ -259,6 +261,57 @@ TEST(LineReader, CutRightAfterAStrayCr) {
   Read got = read_checked(head + "\rX\r\n");
   EXPECT_EQ(got.lines, (Lines{head + "X", ""}));
   EXPECT_EQ(got.report, echoed(head, "1 position 2047 - CR without LF?"));
+}
+
+// The length of a line's text, up to its first NUL, comes with the line.
+TEST(LineReader, TextEndsAtTheFirstNul) {
+  struct Case {
+    std::string bytes;
+    int stored, text;
+  } cases[] = {
+      {"abc\r\n", 3, 3},
+      {std::string("a\0b\r\n", 5), 3, 1},
+      {std::string("\0\r\n", 3), 1, 0},
+      {std::string("ab\rc\0d\0\r\n", 10), 6, 3},
+      {std::string(3000, 'n'), 2047, 2047},
+      {"\r\n", 0, 0},
+  };
+  for (const Case &c : cases) {
+    Opened f(c.bytes);
+    int stored = -1, text = -1;
+    ASSERT_NE(flgets(f.run->aline, kLineMax, *f.file, 1, *f.run, &stored, &text), nullptr);
+    EXPECT_EQ(stored, c.stored);
+    EXPECT_EQ(text, c.text);
+  }
+}
+
+// The chunked copy of a line's plain bytes stops where the byte by byte
+// one does, for every byte value at every place of the first chunks.
+TEST(PlainRun, ChunkedCopyAgreesWithByteByByte) {
+  for (int value = 0; value < 256; value++)
+    for (size_t at = 0; at < 40; at++)
+      for (size_t lim : {at, at + 1, size_t{40}, size_t{100}}) {
+        std::vector<unsigned char> src(160, 'w');
+        src[at] = static_cast<unsigned char>(value);
+        std::vector<char> want(160, '-'), got(160, '-');
+        const size_t k = copy_plain_run_bytes(want.data(), src.data(), lim);
+        EXPECT_EQ(k, value < 14 ? std::min(at, lim) : lim);
+#if defined(__SSE2__)
+        ASSERT_EQ(copy_plain_run_sse2(got.data(), src.data(), lim), k) << value << " at " << at;
+        EXPECT_TRUE(std::equal(want.begin(), want.begin() + static_cast<long>(k), got.begin()));
+#endif
+      }
+}
+
+TEST(PlainRun, ShortCopyWritesExactlyTheBytes) {
+  std::vector<char> src(300);
+  for (size_t k = 0; k < src.size(); k++) src[k] = static_cast<char>('a' + k % 26);
+  for (size_t n = 1; n <= 200; n++) {
+    std::vector<char> dst(300, '#');
+    copy_short(dst.data(), src.data(), n);
+    EXPECT_TRUE(std::equal(src.begin(), src.begin() + static_cast<long>(n), dst.begin())) << n;
+    EXPECT_EQ(dst[n], '#') << n;
+  }
 }
 
 // The reader, one byte at a time, exactly as the line-end rules say; the
