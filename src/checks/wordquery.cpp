@@ -214,6 +214,7 @@ bool he_be_at(const Run &r, int p) { return p >= 0 && is_he_be_core(r.aline + p)
 }  // namespace
 
 void word_checks(Run &r) {
+  if (r.alen == 0) return;  // an empty line holds no word and no text to query
   ChkState &st = r.st;
   st.quiet_words.use_with((r.flag(SW_T) ? 1 : 0) | (r.flag(SW_X) ? 2 : 0));
   // Without T a word draws a query only when it holds a digit, so a line

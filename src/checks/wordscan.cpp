@@ -56,24 +56,6 @@ const char *getaword(const char *fromline, char *thisword) {
   return start + n;
 }
 
-namespace word_walk_detail {
-
-int cut(const char *line, int start, int end) {
-  if (end - start < kWordMax && ends_plainly(line, end)) return end - start;
-  const char *from = nullptr;
-  return findword(line + start, &from);
-}
-
-int run_end(const LineBits &bits, unsigned w) {
-  for (; w <= bits.last_word(); w++) {
-    const uint64_t outside = ~bits.word(LineBits::ALNUM, w);
-    if (outside != 0) return static_cast<int>(64 * w) + std::countr_zero(outside);
-  }
-  return bits.length();  // the line ends at a multiple of 64 places
-}
-
-}  // namespace word_walk_detail
-
 #if defined(__SSE2__)
 
 bool holds_digit(const char *line, int len) {

@@ -47,12 +47,6 @@ inline bool ends_plainly(const char *line, int end) {
   return kSeparator.has(c) && isalnumc(line[end + 1]) == 0 && !kSeparator.has(line[end + 1]);
 }
 
-// The length of the word at start whose run of letters and digits ends
-// at end.
-int cut(const char *line, int start, int end);
-// The end of a run that goes on into word w of places.
-int run_end(const LineBits &bits, unsigned w);
-
 }  // namespace word_walk_detail
 
 class WordWalk {
@@ -61,20 +55,22 @@ class WordWalk {
   WordWalk(const LineBits &bits, const char *line) : bits_(bits), line_(line) { enter(0, ~uint64_t{0}); }
 
   // The next word and its length; false after the last one. A word whose
-  // run ends plainly within the 64 places and is shorter than 50 costs a
-  // few instructions.
+  // run ends surely plainly within the 64 places costs a few instructions.
   bool next(const char **word, size_t *len) {
     while (run_ == 0) {
       if (w_ >= bits_.last_word()) return false;
       enter(++w_, ~uint64_t{0});
     }
     // Adding the lowest bit of the first run to the run clears it and sets
-    // the place after it, where the run ends.
+    // the place after it, where the run ends; a run that goes on past the
+    // 64 places sets none, and is taken to end at the last place, which
+    // counts as unsure.
     const uint64_t after = run_ + (run_ & (0 - run_));
     const size_t s = lowest(run_);
+    const size_t end = lowest(after | kLastPlace);
     *word = base_ + s;
-    if ((after & (0 - after) & plain_) != 0) [[likely]] {
-      *len = lowest(after) - s;
+    if (((unsure_ >> end) & 1) == 0) [[likely]] {
+      *len = end - s;
       run_ &= after;
       return true;
     }
@@ -99,37 +95,41 @@ class WordWalk {
   void enter(unsigned w, uint64_t keep) {
     run_ = bits_.word(LineBits::ALNUM, w) & keep;
     base_ = line_ + 64 * size_t{w};
-    plain_ = ~bits_.word(LineBits::ALNUM, w) & ~unsure_ends(w);
+    unsure_ = unsure_ends(w) | kLastPlace;
     // A run of 50 places or more holds the places 14 to 49.
     constexpr uint64_t kMiddle = (~uint64_t{0} >> 14) & (~uint64_t{0} << 14);
-    if ((run_ & kMiddle) == kMiddle) plain_ = 0;
+    if ((run_ & kMiddle) == kMiddle) unsure_ = ~uint64_t{0};
   }
 
   // The places of word w where a run of letters and digits may go on in
   // findword's eyes: a quote (the apostrophe among them), and a mark (the
   // comma and full stop among them) with a letter, a digit or another mark
-  // after it, the place after the 64 counted as one.
+  // after it. (The last place is unsure in any case.)
   uint64_t unsure_ends(unsigned w) const {
     const uint64_t marks = bits_.word(LineBits::MARK, w);
-    const uint64_t goes_on = (bits_.word(LineBits::ALNUM, w) >> 1) | (marks >> 1) | (uint64_t{1} << 63);
+    const uint64_t goes_on = (bits_.word(LineBits::ALNUM, w) >> 1) | (marks >> 1);
     return bits_.word(LineBits::TALLIED, w) | (marks & goes_on);
   }
 
   // The length of the word at place s whose run goes on past the 64
   // places, is too long or ends at a mark, a quote or a bracket.
   size_t next_slowly(int s) {
-    using namespace word_walk_detail;
-    const uint64_t after = run_ + (run_ & (0 - run_));
+    uint64_t after = run_ + (run_ & (0 - run_));
+    if (after == 0 && w_ < bits_.last_word()) {
+      // The run goes on into the next word of places, from its first place.
+      enter(++w_, ~uint64_t{0});
+      after = run_ + 1;
+    }
     if (after != 0) {
       const int end = static_cast<int>(64 * w_ + lowest(after));
-      if (end - s < kWordMax && ends_plainly(line_, end)) {
+      if (end - s < kWordMax && word_walk_detail::ends_plainly(line_, end)) {
         run_ &= after;
         return static_cast<size_t>(end - s);
       }
     }
     // findword may cut the run anywhere, and the walk takes up after it.
-    const int end = after != 0 ? static_cast<int>(64 * w_ + lowest(after)) : run_end(bits_, w_ + 1);
-    const int n = cut(line_, s, end);
+    const char *from = nullptr;
+    const int n = findword(line_ + s, &from);
     take_up_at(s + n);
     return static_cast<size_t>(n);
   }
@@ -149,7 +149,8 @@ class WordWalk {
   unsigned w_ = 0;              // the word of places being walked
   const char *base_ = nullptr;  // the byte of its first place
   uint64_t run_ = 0;            // its places of letters and digits not yet passed
-  uint64_t plain_ = 0;          // its places where a run surely ends plainly
+  uint64_t unsure_ = 0;         // its places where a run may not end plainly
+  static constexpr uint64_t kLastPlace = uint64_t{1} << 63;
 };
 // 1 when the two words are equal, ignoring the case of a-z.
 int matchword(const char *checkfor, const char *thisword);
