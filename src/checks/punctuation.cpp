@@ -1,5 +1,7 @@
 #include "checks/punctuation.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "checker/report.h"
@@ -23,6 +25,19 @@ bool stop_nearby(const char *l, int i, int llen) {
 // scan needs to look at. The quotes and brackets are among the marks the
 // bits tell as one set, so a scan for one of them picks its own out.
 
+// The marks of the 64 places of word w that need a closer look: those
+// after a character that is no letter or digit, or before one that is. A
+// mark after a letter and before a space or the line's end, the way most
+// marks stand, is neither doubled, nor unspaced, nor alone. The first
+// place of the line is never judged.
+uint64_t marks_to_judge(const LineBits &b, unsigned w) {
+  const uint64_t alnum = b.word(LineBits::ALNUM, w);
+  const uint64_t after_alnum = alnum << 1 | (w > 0 ? b.word(LineBits::ALNUM, w - 1) >> 63 : 0);
+  const uint64_t before_alnum = alnum >> 1 | (w < b.last_word() ? b.word(LineBits::ALNUM, w + 1) << 63 : 0);
+  const uint64_t judged = w > 0 ? ~uint64_t{0} : ~uint64_t{1};
+  return b.word(LineBits::MARK, w) & (~after_alnum | before_alnum) & judged;
+}
+
 // Marks that lack the space after them, and marks standing alone. Since
 // the scan meets every mark, it also tells whether two marks of ".?!,;:"
 // stand side by side, which only then need the scan of group 3.
@@ -34,17 +49,18 @@ bool mark_spacing(Run &r) {
   const LineBits &b = r.bits;
   bool doubled = false;
   if (llen == 0) return doubled;
-  PlaceWalk marks(b, LineBits::MARK, 1);
-  for (int i = marks.next(); i < llen; i = marks.next()) {
-    const char c = l[i];
-    if (kDoubleMarks.has(c) && kDoubleMarks.has(l[i - 1])) doubled = true;
-    const bool isstop = c == '.';
-    const bool missing = isletter(l[i + 1]) && (isletter(l[i - 1]) || kNeedNoLetterBefore.has(c));
-    const bool alone = l[i - 1] == ' ' && (l[i + 1] == ' ' || l[i + 1] == '\0');
-    if (missing && !(isstop && stop_nearby(l, i, llen))) report_column(r, MSG_MISSING_SPACE, i + 1);
-    if (alone && !r.st.isemptyline && !(isstop && stop_nearby(l, i, llen)))
-      report_column(r, MSG_SPACED_PUNCT, i + 1);
-  }
+  for (unsigned w = 0; w <= b.last_word(); w++)
+    for (uint64_t marks = marks_to_judge(b, w); marks != 0; marks &= marks - 1) {
+      const int i = static_cast<int>(w * 64) + std::countr_zero(marks);
+      const char c = l[i];
+      if (kDoubleMarks.has(c) && kDoubleMarks.has(l[i - 1])) doubled = true;
+      const bool isstop = c == '.';
+      const bool missing = isletter(l[i + 1]) && (isletter(l[i - 1]) || kNeedNoLetterBefore.has(c));
+      const bool alone = l[i - 1] == ' ' && (l[i + 1] == ' ' || l[i + 1] == '\0');
+      if (missing && !(isstop && stop_nearby(l, i, llen))) report_column(r, MSG_MISSING_SPACE, i + 1);
+      if (alone && !r.st.isemptyline && !(isstop && stop_nearby(l, i, llen)))
+        report_column(r, MSG_SPACED_PUNCT, i + 1);
+    }
   return doubled;
 }
 
