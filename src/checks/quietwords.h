@@ -39,12 +39,14 @@ class QuietWords {
   // past the word are read but do not count).
   static constexpr size_t kReadAhead = 16;
 
-  // Forgets every word when the switches that decide the word queries change.
-  void use_with(int switches) {
-    if (switches == switches_) return;
+  // Forgets every word when the switches that decide the word queries
+  // (T and X, as the values of their flags) change.
+  void use_with(int t, int x) {
+    if (t == t_ && x == x_) return;
     for (uint64_t &slot : short_) slot = 0;
     for (Key &slot : long_) slot = Key{};
-    switches_ = switches;
+    t_ = t;
+    x_ = x;
   }
 
   // Words of up to eight characters, nearly all of a book's, take the
@@ -116,7 +118,7 @@ class QuietWords {
   // pair of long ones half of one.
   alignas(64) uint64_t short_[size_t{2} << kShortPairBits] = {};
   alignas(64) Key long_[size_t{2} << kLongPairBits] = {};
-  int switches_ = -1;
+  int t_ = -1, x_ = -1;  // no switch has these values
 };
 
 }  // namespace scrutext

@@ -208,15 +208,24 @@ void line_queries(Run &r, bool he_be) {
   check_word(r, len);
 }
 
-// The he/be texts of the line are all around a " be " or " he ".
-bool he_be_at(const Run &r, int p) { return p >= 0 && is_he_be_core(r.aline + p) && he_be_text_at(r.aline, r.alen, p); }
+// The word of two characters is the "be" or "he" of a he/be text, all of
+// which stand around a " be " or " he ".
+bool starts_he_be(const Run &r, const char *word) {
+  static constexpr uint16_t kBe = std::bit_cast<uint16_t>(std::array<char, 2>{'b', 'e'});
+  static constexpr uint16_t kHe = std::bit_cast<uint16_t>(std::array<char, 2>{'h', 'e'});
+  uint16_t two;
+  memcpy(&two, word, 2);
+  if (two != kBe && two != kHe) return false;
+  const int p = static_cast<int>(word - r.aline) - 1;
+  return p >= 0 && is_he_be_core(r.aline + p) && he_be_text_at(r.aline, r.alen, p);
+}
 
 }  // namespace
 
 void word_checks(Run &r) {
   if (r.alen == 0) return;  // an empty line holds no word and no text to query
   ChkState &st = r.st;
-  st.quiet_words.use_with((r.flag(SW_T) ? 1 : 0) | (r.flag(SW_X) ? 2 : 0));
+  st.quiet_words.use_with(r.pswit[SW_T], r.pswit[SW_X]);
   // Without T a word draws a query only when it holds a digit, so a line
   // without digits needs no walk over its words.
   if (!r.flag(SW_T) && !holds_digit(r.aline, r.alen)) {
@@ -233,7 +242,7 @@ void word_checks(Run &r) {
   const char *word = nullptr;
   size_t len = 0;
   while (words.next(&word, &len)) {
-    if (len == 2 && he_be_at(r, static_cast<int>(word - r.aline) - 1)) [[unlikely]]
+    if (len == 2 && starts_he_be(r, word)) [[unlikely]]
       he_be = true;
     if (!st.quiet_words.contains(word, len)) [[unlikely]]
       check_unquiet(r, word, len, &line_queried);

@@ -61,11 +61,11 @@ class WordWalk {
       if (w_ >= bits_.last_word()) return false;
       enter(++w_, ~uint64_t{0});
     }
-    // Adding the lowest bit of the first run to the run clears it and sets
-    // the place after it, where the run ends; a run that goes on past the
-    // 64 places sets none, and is taken to end at the last place, which
-    // counts as unsure.
-    const uint64_t after = run_ + (run_ & (0 - run_));
+    // Filling the places below the first run and adding one clears them
+    // and the run, and sets the place after it, where the run ends; a run
+    // that goes on past the 64 places sets none, and is taken to end at
+    // the last place, which counts as unsure.
+    const uint64_t after = (run_ | (run_ - 1)) + 1;
     const size_t s = lowest(run_);
     const size_t end = lowest(after | kLastPlace);
     *word = base_ + s;
@@ -114,7 +114,7 @@ class WordWalk {
   // The length of the word at place s whose run goes on past the 64
   // places, is too long or ends at a mark, a quote or a bracket.
   size_t next_slowly(int s) {
-    uint64_t after = run_ + (run_ & (0 - run_));
+    uint64_t after = (run_ | (run_ - 1)) + 1;
     if (after == 0 && w_ < bits_.last_word()) {
       // The run goes on into the next word of places, from its first place.
       enter(++w_, ~uint64_t{0});

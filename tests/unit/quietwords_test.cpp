@@ -30,7 +30,7 @@ void add(QuietWords &q, const std::string &w, char after = 'y') {
 
 TEST(QuietWords, FindsAWordAddedAndNoOtherOfItsBeginningOrLength) {
   auto q = std::make_unique<QuietWords>();
-  q->use_with(1);
+  q->use_with(1, 0);
   for (const std::string w : {"a", "the", "remember", "remembered", "remembering", "abcdefghijklmnop"}) {
     EXPECT_FALSE(contains(*q, w)) << w;
     add(*q, w);
@@ -45,7 +45,7 @@ TEST(QuietWords, FindsAWordAddedAndNoOtherOfItsBeginningOrLength) {
 
 TEST(QuietWords, KeepsNoWordLongerThanItsLimit) {
   auto q = std::make_unique<QuietWords>();
-  q->use_with(0);
+  q->use_with(0, 0);
   const std::string w(QuietWords::kMaxLen + 1, 'k');
   add(*q, w);
   EXPECT_FALSE(contains(*q, w));
@@ -53,12 +53,12 @@ TEST(QuietWords, KeepsNoWordLongerThanItsLimit) {
 
 TEST(QuietWords, ForgetsEverythingWhenTheSwitchesChange) {
   auto q = std::make_unique<QuietWords>();
-  q->use_with(3);
+  q->use_with(1, 1);
   add(*q, "word");
   add(*q, "wordsworthian");
-  q->use_with(3);
+  q->use_with(1, 1);
   EXPECT_TRUE(contains(*q, "word"));
-  q->use_with(1);
+  q->use_with(1, 0);
   EXPECT_FALSE(contains(*q, "word"));
   EXPECT_FALSE(contains(*q, "wordsworthian"));
 }
@@ -67,7 +67,7 @@ TEST(QuietWords, NeverFindsAWordThatWasNotAdded) {
   // Many more words than slots, so that words share slots and push each
   // other out: a word found must be one added.
   auto q = std::make_unique<QuietWords>();
-  q->use_with(1);
+  q->use_with(1, 0);
   std::set<std::string> added;
   uint64_t state = 7;
   const auto word = [&state]() {
