@@ -7,17 +7,88 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define SCRUTEXT_AVX2_PATH 1
+#endif
 
 namespace scrutext {
 
 namespace {
 
+using SetWords = uint64_t[LineBits::kMaxLen / 64];
+
+constexpr CharSet kMark(".?!,;:_");
+constexpr CharSet kTallied("\"'`{}()[]");
+constexpr CharSet kBlank(" -.*\r\n");
+
+// The presence flags that one byte gives its line.
+constexpr unsigned presence_of(unsigned char c) {
+  unsigned f = 0;
+  if (c == '-') f |= LineBits::HAS_HYPHEN;
+  if (c == '<' || c == '&') f |= LineBits::HAS_MARKUP;
+  if (c == '>') f |= LineBits::HAS_GT;
+  if (c < 32 || c > 126 || c == '~' || c == '*') f |= LineBits::HAS_ODD;
+  if (!kBlank.has(static_cast<char>(c))) f |= LineBits::HAS_NONBLANK;
+  return f;
+}
+
+// ---- Byte by byte, for every machine ----
+
+// A byte's class for the plain path: MARK in bit 0, TALLIED in bit 1, its
+// presence flags above them. ALNUM comes from kAlnumTable.
+struct PlainClass {
+  unsigned char of[256] = {};
+};
+
+constexpr PlainClass make_plain_class() {
+  PlainClass t;
+  for (unsigned c = 0; c < 256; c++) {
+    const auto b = static_cast<unsigned char>(c);
+    const unsigned mark = kMark.has(static_cast<char>(b)) ? 1 : 0;
+    const unsigned tallied = kTallied.has(static_cast<char>(b)) ? 2 : 0;
+    t.of[c] = static_cast<unsigned char>(mark | tallied | presence_of(b) << 2);
+  }
+  return t;
+}
+
+constexpr PlainClass kPlain = make_plain_class();
+
+constexpr unsigned presence_in(unsigned char c) { return static_cast<unsigned>(kPlain.of[c]) >> 2; }
+
+// Each path classifies the len bytes at p into the words of bits and the
+// presence flags.
+using Classifier = void (*)(const unsigned char *p, int len, SetWords *bits, unsigned *presence);
+
+__attribute__((noinline)) void classify_plain(const unsigned char *p, int len, SetWords *bits, unsigned *presence) {
+  unsigned seen = 0;
+  int at = 0;
+  do {  // once at least, so that an empty line clears word 0
+    const int n = len - at < 64 ? len - at : 64;
+    uint64_t alnum = 0, mark = 0, tallied = 0;
+    for (int k = 0; k < n; k++) {
+      const unsigned cls = kPlain.of[p[at + k]];
+      seen |= cls;
+      alnum |= uint64_t{kAlnumTable[p[at + k]]} << k;
+      mark |= uint64_t{cls & 1} << k;
+      tallied |= uint64_t{cls >> 1 & 1} << k;
+    }
+    bits[LineBits::ALNUM][at / 64] = alnum;
+    bits[LineBits::MARK][at / 64] = mark;
+    bits[LineBits::TALLIED][at / 64] = tallied;
+    at += 64;
+  } while (at < len);
+  *presence = seen >> 2;
+}
+
+// ---- Sixteen bytes a step, with the SSE2 that every x86-64 has ----
+
+#if defined(__SSE2__)
+
 // The line is taken sixteen bytes at a time; its last chunk is padded with
 // spaces, which belong to no set and are blank, so the padding changes
 // nothing.
 constexpr int kChunk = 16;
-
-#if defined(__SSE2__)
 
 unsigned bytemask(__m128i v) { return static_cast<unsigned>(_mm_movemask_epi8(v)); }
 __m128i same(__m128i c, char x) { return _mm_cmpeq_epi8(c, _mm_set1_epi8(x)); }
@@ -76,44 +147,11 @@ void classify_chunk(const unsigned char *p, unsigned set[LineBits::kSetCount], S
   seen.nonblank = any_of(seen.nonblank, _mm_andnot_si128(blank, _mm_set1_epi8(-1)));
 }
 
-#else
-
-struct Seen {
-  unsigned presence = 0;
-  unsigned flags() const { return presence; }
-};
-
-// The same, one byte at a time, for machines without SSE2.
-void classify_chunk(const unsigned char *p, unsigned set[LineBits::kSetCount], Seen &seen) {
-  static constexpr CharSet kMark(".?!,;:_");
-  static constexpr CharSet kTallied("\"'`{}()[]");
-  static constexpr CharSet kBlank(" -.*\r\n");
-  for (int s = 0; s < LineBits::kSetCount; s++) set[s] = 0;
-  for (int k = 0; k < kChunk; k++) {
-    const char c = static_cast<char>(p[k]);
-    if (kAlnumTable[p[k]] != 0) set[LineBits::ALNUM] |= 1u << k;
-    if (kMark.has(c)) set[LineBits::MARK] |= 1u << k;
-    if (kTallied.has(c)) set[LineBits::TALLIED] |= 1u << k;
-    if (c == '-') seen.presence |= LineBits::HAS_HYPHEN;
-    if (c == '<' || c == '&') seen.presence |= LineBits::HAS_MARKUP;
-    if (c == '>') seen.presence |= LineBits::HAS_GT;
-    if (p[k] < 32 || p[k] > 126 || c == '~' || c == '*') seen.presence |= LineBits::HAS_ODD;
-    if (!kBlank.has(c)) seen.presence |= LineBits::HAS_NONBLANK;
-  }
-}
-
-#endif
-
-}  // namespace
-
-void LineBits::classify(const char *line, int len) {
-  len_ = len;
-  last_word_ = len > 0 ? static_cast<unsigned>(len - 1) / 64 : 0;
-  const auto *p = reinterpret_cast<const unsigned char *>(line);
+void classify_sse2(const unsigned char *p, int len, SetWords *bits, unsigned *presence) {
   Seen seen;
-  unsigned set[kSetCount];
+  unsigned set[LineBits::kSetCount];
   if (len == 0)
-    for (int s = 0; s < kSetCount; s++) bits_[s][0] = 0;
+    for (int s = 0; s < LineBits::kSetCount; s++) bits[s][0] = 0;
   for (int at = 0; at < len; at += kChunk) {
     const unsigned char *chunk = p + at;
     unsigned char tail[kChunk];
@@ -126,12 +164,271 @@ void LineBits::classify(const char *line, int len) {
     classify_chunk(chunk, set, seen);
     // A chunk starts at a multiple of sixteen, so it never straddles two words.
     const int shift = at % 64;
-    for (int s = 0; s < kSetCount; s++) {
-      const uint64_t bits = uint64_t{set[s]} << shift;
-      bits_[s][at / 64] = shift == 0 ? bits : bits_[s][at / 64] | bits;
+    for (int s = 0; s < LineBits::kSetCount; s++) {
+      const uint64_t b = uint64_t{set[s]} << shift;
+      bits[s][at / 64] = shift == 0 ? b : bits[s][at / 64] | b;
     }
   }
-  presence_ = seen.flags();
+  *presence = seen.flags();
+}
+
+#endif
+
+// ---- Thirty-two bytes a step, with AVX2, where the machine has it ----
+//
+// Each byte is split into its two nibbles, and sixteen-byte tables looked
+// up by nibble (vpshufb, thirty-two look-ups at once) tell whether it is
+// in a set: four instructions a set, whatever its members. The presence
+// flags come from the few bytes of one more such set.
+
+// Sixteen bytes, one for each value of a nibble, twice over: a look-up
+// takes the two halves of a vector apart.
+struct NibbleTable {
+  alignas(32) unsigned char at[32] = {};
+};
+
+// A set of bytes below 128 as a table over the low nibble l, whose bit h
+// tells whether the byte 16h + l is in the set. A look-up by a byte above
+// 127 gives 0 (the instruction's rule), so the low nibble needs no
+// masking, and those bytes fall in no set.
+constexpr NibbleTable rows_where(bool (*in)(unsigned c)) {
+  NibbleTable t;
+  for (unsigned c = 0; c < 128; c++)
+    if (in(c)) t.at[c & 15] = static_cast<unsigned char>(t.at[c & 15] | 1u << (c >> 4));
+  for (int k = 0; k < 16; k++) t.at[k + 16] = t.at[k];
+  return t;
+}
+
+// The bit of each high nibble in those tables (any bit will do above 127).
+constexpr NibbleTable kHighBit = {{1, 2, 4, 8, 16, 32, 64, 128, 1, 1, 1, 1, 1, 1, 1, 1,
+                                   1, 2, 4, 8, 16, 32, 64, 128, 1, 1, 1, 1, 1, 1, 1, 1}};
+
+constexpr bool is_ascii_alnum(unsigned c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+constexpr bool is_mark(unsigned c) { return kMark.has(static_cast<char>(c)); }
+constexpr bool is_tallied(unsigned c) { return kTallied.has(static_cast<char>(c)); }
+// The bytes below 128 that give a flag beside HAS_NONBLANK: - < & > ~ * and
+// the control bytes. They are few in most lines.
+constexpr bool is_flagged(unsigned c) {
+  return (presence_of(static_cast<unsigned char>(c)) & ~LineBits::HAS_NONBLANK) != 0;
+}
+
+// The sets in the order of LineBits::Set, then the flagged bytes.
+constexpr int kFlagged = LineBits::kSetCount;
+constexpr NibbleTable kRows[kFlagged + 1] = {rows_where(is_ascii_alnum), rows_where(is_mark), rows_where(is_tallied),
+                                             rows_where(is_flagged)};
+
+// Checks, as the program is compiled, that the look-ups find exactly the
+// set's bytes (the accented letters are looked up apart).
+constexpr bool rows_hold(const NibbleTable &rows, bool (*in)(unsigned c)) {
+  for (unsigned c = 0; c < 256; c++) {
+    const unsigned bit = kHighBit.at[c >> 4];
+    const unsigned row = c < 128 ? rows.at[c & 15] : 0;
+    if (((row & bit) == bit) != (c < 128 && in(c))) return false;
+  }
+  return true;
+}
+static_assert(rows_hold(kRows[LineBits::ALNUM], is_ascii_alnum));
+static_assert(rows_hold(kRows[LineBits::MARK], is_mark));
+static_assert(rows_hold(kRows[LineBits::TALLIED], is_tallied));
+static_assert(rows_hold(kRows[kFlagged], is_flagged));
+
+#if defined(SCRUTEXT_AVX2_PATH)
+
+#define SCRUTEXT_AVX2 __attribute__((target("avx2")))
+
+SCRUTEXT_AVX2 __m256i vec(const NibbleTable &t) { return _mm256_load_si256(reinterpret_cast<const __m256i *>(t.at)); }
+SCRUTEXT_AVX2 uint32_t bytemask(__m256i v) { return static_cast<uint32_t>(_mm256_movemask_epi8(v)); }
+
+// The places, bit k for byte k, of each set and of the flagged bytes among
+// thirty-two bytes (the accented letters apart), and of the bytes above 127.
+struct Step {
+  uint32_t set[kFlagged + 1];
+  uint32_t above127;
+};
+
+// The tables, and what the steps of a line have met so far.
+struct Wide {
+  __m256i high_bit, rows[kFlagged + 1];
+  uint32_t alnum = 0, above127 = 0;  // any places of those
+  unsigned flags = 0;                // those of the flagged bytes
+};
+
+SCRUTEXT_AVX2 Wide wide_start() {
+  Wide w;
+  w.high_bit = vec(kHighBit);
+  for (int s = 0; s <= kFlagged; s++) w.rows[s] = vec(kRows[s]);
+  return w;
+}
+
+SCRUTEXT_AVX2 inline Step wide_step(__m256i c, const Wide &w) {
+  const __m256i high = _mm256_and_si256(_mm256_srli_epi16(c, 4), _mm256_set1_epi8(0x0f));
+  const __m256i bit = _mm256_shuffle_epi8(w.high_bit, high);
+  Step st;
+  for (int s = 0; s <= kFlagged; s++) {
+    const __m256i row = _mm256_shuffle_epi8(w.rows[s], c);
+    st.set[s] = bytemask(_mm256_cmpeq_epi8(_mm256_and_si256(row, bit), bit));
+  }
+  st.above127 = bytemask(c);
+  return st;
+}
+
+// The flags of the flagged bytes at places, byte k standing at lanes[k].
+inline unsigned flags_of_places(uint32_t places, const unsigned char *lanes) {
+  unsigned f = 0;
+  for (; places != 0; places &= places - 1) f |= presence_in(lanes[std::countr_zero(places)]);
+  return f;
+}
+
+// Notes what a step met, its byte k standing at lanes[k].
+SCRUTEXT_AVX2 inline void note(Wide &w, const Step &st, const unsigned char *lanes) {
+  w.alnum |= st.set[LineBits::ALNUM];
+  w.above127 |= st.above127;
+  if (st.set[kFlagged] != 0) w.flags |= flags_of_places(st.set[kFlagged], lanes);
+}
+
+SCRUTEXT_AVX2 inline Step step_at(const unsigned char *q, Wide &w) {
+  const Step st = wide_step(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(q)), w);
+  note(w, st, q);
+  return st;
+}
+
+// Adds to ALNUM the accented letters of a line of 16 bytes or more: the
+// table tells them. Only a line that holds a byte above 127 comes here.
+SCRUTEXT_AVX2 __attribute__((noinline)) void add_accented(const unsigned char *p, int len, SetWords *bits) {
+  for (int at = 0; at < len; at += 16) {
+    const int from = at + 16 <= len ? at : len - 16;  // the last sixteen end at the line's end
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + from));
+    for (auto high = static_cast<unsigned>(_mm_movemask_epi8(c)); high != 0; high &= high - 1) {
+      const int k = from + std::countr_zero(high);
+      if (kAlnumTable[p[k]] != 0) bits[LineBits::ALNUM][k / 64] |= uint64_t{1} << (k % 64);
+    }
+  }
+}
+
+// A byte above 127 is odd and not blank, and so is a letter or digit. A
+// line with neither may be blank: its bytes are looked at one by one.
+SCRUTEXT_AVX2 inline void wide_end(const unsigned char *p, int len, SetWords *bits, unsigned *presence, const Wide &w) {
+  unsigned f = w.flags;
+  if (w.above127 != 0) {
+    add_accented(p, len, bits);
+    f |= LineBits::HAS_ODD | LineBits::HAS_NONBLANK;
+  } else if (w.alnum != 0) {
+    f |= LineBits::HAS_NONBLANK;
+  } else {
+    for (int k = 0; k < len; k++) f |= presence_in(p[k]);
+  }
+  *presence = f;
+}
+
+// A line of 16 to 31 bytes, read as two halves that start and end it.
+SCRUTEXT_AVX2 __attribute__((noinline)) void classify_avx2_short(const unsigned char *p, int len, SetWords *bits,
+                                                                unsigned *presence) {
+  Wide w = wide_start();
+  const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+  const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + len - 16));
+  const Step st = wide_step(_mm256_inserti128_si256(_mm256_castsi128_si256(first), last, 1), w);
+  Step low = st, high = st;  // the halves apart, for their places
+  for (int s = 0; s <= kFlagged; s++) {
+    low.set[s] &= 0xffffu;
+    high.set[s] &= ~0xffffu;
+  }
+  note(w, low, p);
+  note(w, high, p + len - 32);  // byte 16 + k is p[len - 16 + k]
+  for (int s = 0; s < LineBits::kSetCount; s++)
+    bits[s][0] = (st.set[s] & 0xffff) | uint64_t{st.set[s] >> 16} << (len - 16);
+  wide_end(p, len, bits, presence, w);
+}
+
+// A line of 32 bytes or more.
+SCRUTEXT_AVX2 __attribute__((noinline)) void classify_avx2_long(const unsigned char *p, int len, SetWords *bits,
+                                                               unsigned *presence) {
+  Wide w = wide_start();
+  int at = 0;
+  for (; at + 64 <= len; at += 64) {
+    const Step a = step_at(p + at, w);
+    const Step b = step_at(p + at + 32, w);
+    for (int s = 0; s < LineBits::kSetCount; s++) bits[s][at / 64] = a.set[s] | uint64_t{b.set[s]} << 32;
+  }
+  const int rest = len - at;  // 0 to 63 bytes
+  if (rest > 32) {
+    const Step a = step_at(p + at, w);
+    const Step b = step_at(p + len - 32, w);
+    for (int s = 0; s < LineBits::kSetCount; s++)
+      bits[s][at / 64] = a.set[s] | uint64_t{b.set[s] >> (64 - rest)} << 32;
+  } else if (rest > 0) {
+    const Step a = step_at(p + len - 32, w);
+    for (int s = 0; s < LineBits::kSetCount; s++) bits[s][at / 64] = a.set[s] >> (32 - rest);
+  }
+  wide_end(p, len, bits, presence, w);
+}
+
+// Every load lies inside the line: a line of 32 bytes or more ends with a
+// step that ends at its end, overlapping the step before, and a line of 16
+// to 31 bytes is read as two overlapping halves. The bytes read twice give
+// the same bits twice; the flags do not mind them. Lines under 16 bytes go
+// byte by byte.
+void classify_avx2(const unsigned char *p, int len, SetWords *bits, unsigned *presence) {
+  if (len >= 32) return classify_avx2_long(p, len, bits, presence);
+  if (len >= 16) return classify_avx2_short(p, len, bits, presence);
+  classify_plain(p, len, bits, presence);
+}
+
+#endif
+
+// The paths in the order of LineBits::Path; one that the machine lacks is
+// never chosen, and stands for the plain one.
+constexpr Classifier kPaths[] = {
+    classify_plain,
+#if defined(__SSE2__)
+    classify_sse2,
+#else
+    classify_plain,
+#endif
+#if defined(SCRUTEXT_AVX2_PATH)
+    classify_avx2,
+#else
+    classify_plain,
+#endif
+};
+
+}  // namespace
+
+LineBits::Path LineBits::widest_path() {
+#if defined(SCRUTEXT_AVX2_PATH)
+  __builtin_cpu_init();  // it may run before the library's own start-up code
+  if (__builtin_cpu_supports("avx2")) return AVX2;
+#endif
+#if defined(__SSE2__)
+  return SSE2;
+#else
+  return PLAIN;
+#endif
+}
+
+const LineBits::Path LineBits::kWidest = LineBits::widest_path();
+
+bool LineBits::runs_here(Path path) {
+  switch (path) {
+    case PLAIN: return true;
+    case SSE2:
+#if defined(__SSE2__)
+      return true;
+#else
+      return false;
+#endif
+    case AVX2: return kWidest == AVX2;
+  }
+  return false;
+}
+
+void LineBits::classify(const char *line, int len) { classify_by(kWidest, line, len); }
+
+void LineBits::classify_by(Path path, const char *line, int len) {
+  len_ = len;
+  last_word_ = len > 0 ? static_cast<unsigned>(len - 1) / 64 : 0;
+  kPaths[path](reinterpret_cast<const unsigned char *>(line), len, bits_, &presence_);
 }
 
 }  // namespace scrutext

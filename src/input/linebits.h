@@ -1,6 +1,6 @@
 // Where the characters that several checks look for stand in a line. One
-// pass over the line (sixteen bytes at a time where the machine allows)
-// marks them, one bit a byte, so that each check jumps straight from one of
+// pass over the line (thirty-two or sixteen bytes at a time where the
+// machine allows) marks them, one bit a byte, so that each check jumps straight from one of
 // its characters to the next, or skips a line that holds none, instead of
 // searching the line once more.
 #pragma once
@@ -53,6 +53,16 @@ class LineBits {
 
  private:
   static constexpr int kWords = kMaxLen / 64;
+
+  // The ways of classifying a line, which all give the same bits: byte by
+  // byte, sixteen bytes a step with SSE2, thirty-two with AVX2. classify
+  // takes the widest that the machine runs, chosen once at start-up.
+  enum Path { PLAIN, SSE2, AVX2 };
+  static const Path kWidest;
+  static Path widest_path();
+  static bool runs_here(Path path);
+  void classify_by(Path path, const char *line, int len);
+  friend struct LineBitsPaths;  // lets the tests hold each path against the plain one
 
   // The first bit at or after from that is set in the words of bits, each
   // word taken xor flip. The callers run once a word: kept inline.

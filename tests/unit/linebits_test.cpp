@@ -3,35 +3,159 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "input/charclass.h"
+
+namespace scrutext {
+
+// Runs each way of classifying a line directly, so that the wide ones can
+// be held against the plain one on any machine that has them.
+struct LineBitsPaths {
+  static constexpr int kPlain = LineBits::PLAIN, kSse2 = LineBits::SSE2, kAvx2 = LineBits::AVX2;
+  static bool runs_here(int path) { return LineBits::runs_here(static_cast<LineBits::Path>(path)); }
+  static std::vector<int> here() {
+    std::vector<int> paths;
+    for (int p : {kPlain, kSse2, kAvx2})
+      if (runs_here(p)) paths.push_back(p);
+    return paths;
+  }
+  static void classify(LineBits &b, int path, const char *line, int len) {
+    b.classify_by(static_cast<LineBits::Path>(path), line, len);
+  }
+  static const char *name(int path) {
+    static const char *const kNames[] = {"plain", "sse2", "avx2"};
+    return kNames[path];
+  }
+};
+
+}  // namespace scrutext
 
 using namespace scrutext;
 
 namespace {
 
+constexpr LineBits::Presence kAllFlags[] = {LineBits::HAS_HYPHEN, LineBits::HAS_MARKUP, LineBits::HAS_GT,
+                                            LineBits::HAS_ODD, LineBits::HAS_NONBLANK};
+
 bool in(const char *members, unsigned char c) { return c != 0 && strchr(members, c) != nullptr; }
 
-// Each byte value, alone among spaces at places on both sides of the
-// sixteen- and sixty-four-byte steps and in a short last chunk, is found
-// exactly when it belongs to the set.
+// The flags that one byte gives its line, from their rules.
+unsigned flags_of(unsigned char c) {
+  unsigned f = 0;
+  if (c == '-') f |= LineBits::HAS_HYPHEN;
+  if (c == '<' || c == '&') f |= LineBits::HAS_MARKUP;
+  if (c == '>') f |= LineBits::HAS_GT;
+  if (c < 32 || c > 126 || c == '~' || c == '*') f |= LineBits::HAS_ODD;
+  if (!in(" -.*\r\n", c)) f |= LineBits::HAS_NONBLANK;
+  return f;
+}
+
+unsigned flags(const LineBits &b) {
+  unsigned f = 0;
+  for (LineBits::Presence p : kAllFlags)
+    if (b.has(p)) f |= p;
+  return f;
+}
+
+// The line in a buffer of exactly its length, so that the sanitizers catch
+// any read past its end.
+std::unique_ptr<char[]> exact_copy(const std::string &line) {
+  auto copy = std::make_unique<char[]>(line.size() + (line.empty() ? 1 : 0));
+  memcpy(copy.get(), line.data(), line.size());
+  return copy;
+}
+
+void classify(LineBits &b, int path, const std::string &line) {
+  const auto copy = exact_copy(line);
+  LineBitsPaths::classify(b, path, copy.get(), static_cast<int>(line.size()));
+}
+
+// The lengths and places around every step of every path: the sixteen-,
+// thirty-two- and sixty-four-byte steps, a line read byte by byte or as two
+// overlapping halves, and a last step that overlaps the one before.
+constexpr int kLengths[] = {1,  2,  3,  7,  8,  15, 16, 17,  20,  31,  32,  33, 47,
+                            48, 63, 64, 65, 72, 95, 96, 97, 127, 128, 130, 200};
+
+std::vector<int> places_in(int len) {
+  std::vector<int> places;
+  for (int at : {0, 1, 15, 16, 31, 32, 33, 63, 64, 65, 96, 127, 128,  //
+                 len - 33, len - 32, len - 17, len - 16, len - 2, len - 1})
+    if (at >= 0 && at < len) places.push_back(at);
+  return places;
+}
+
+// Each byte value, alone among spaces at every kind of place, is found
+// exactly when it belongs to the set, gives exactly its flags, and leaves
+// every other bit of the line's words clear, on every path.
 TEST(LineBits, EveryByteAtEveryKindOfPlace) {
   LineBits b;
-  for (int v = 1; v < 256; v++) {
-    const auto c = static_cast<unsigned char>(v);
-    const bool member[LineBits::kSetCount] = {kAlnumTable[c] != 0, in(".?!,;:_", c), in("\"'`{}()[]", c)};
-    for (int at : {0, 15, 16, 63, 64, 70, 129}) {
-      std::string line(static_cast<size_t>(at) + 3, ' ');
-      line[static_cast<size_t>(at)] = static_cast<char>(c);
-      b.classify(line.data(), static_cast<int>(line.size()));
-      for (int s = 0; s < LineBits::kSetCount; s++) {
-        const auto set = static_cast<LineBits::Set>(s);
-        EXPECT_EQ(b.next(set, 0), member[s] ? at : static_cast<int>(line.size())) << v << " at " << at;
-        EXPECT_EQ(b.any(set), member[s]) << v << " at " << at;
+  for (int path : LineBitsPaths::here()) {
+    for (int v = 0; v < 256; v++) {
+      const auto c = static_cast<unsigned char>(v);
+      const bool member[LineBits::kSetCount] = {kAlnumTable[c] != 0, in(".?!,;:_", c), in("\"'`{}()[]", c)};
+      for (int len : kLengths) {
+        for (int at : places_in(len)) {
+          std::string line(static_cast<size_t>(len), ' ');
+          line[static_cast<size_t>(at)] = static_cast<char>(c);
+          classify(b, path, line);
+          const std::string where = std::to_string(v) + " at " + std::to_string(at) + " of " + std::to_string(len) +
+                                    ", " + LineBitsPaths::name(path);
+          ASSERT_EQ(b.length(), len) << where;
+          ASSERT_EQ(b.last_word(), static_cast<unsigned>(len - 1) / 64) << where;
+          for (int s = 0; s < LineBits::kSetCount; s++) {
+            const auto set = static_cast<LineBits::Set>(s);
+            for (unsigned w = 0; w <= b.last_word(); w++) {
+              const uint64_t expected = member[s] && static_cast<unsigned>(at) / 64 == w ? uint64_t{1} << (at % 64) : 0;
+              ASSERT_EQ(b.word(set, w), expected) << where << ", set " << s << ", word " << w;
+            }
+          }
+          ASSERT_EQ(flags(b), flags_of(c)) << where;
+        }
       }
     }
   }
+}
+
+// Lines of random bytes, mostly text, of every length up to the longest:
+// every wide path gives the plain path's words and flags.
+TEST(LineBits, WidePathsAgreeWithThePlainOne) {
+  std::mt19937 random(2027);
+  const std::string text =
+      "the quick, brown fox; \"jumps\" (over) [the] {lazy} dog's back? yes! -- a*b <i>&amp; ~ `x` _y_";
+  LineBits plain, wide;
+  for (int len = 0; len <= LineBits::kMaxLen; len += len < 300 ? 1 : 97) {
+    for (int round = 0; round < 4; round++) {
+      std::string line(static_cast<size_t>(len), ' ');
+      for (char &ch : line) {
+        const auto r = random() % 100;
+        ch = r < 90 ? text[random() % text.size()] : static_cast<char>(random() % 256);
+      }
+      if (round == 3) line = std::string(static_cast<size_t>(len), " -.*"[random() % 4]);  // blank lines
+      classify(plain, LineBitsPaths::kPlain, line);
+      for (int path : LineBitsPaths::here()) {
+        classify(wide, path, line);
+        const std::string where = "length " + std::to_string(len) + ", " + LineBitsPaths::name(path);
+        ASSERT_EQ(flags(wide), flags(plain)) << where;
+        ASSERT_EQ(wide.last_word(), plain.last_word()) << where;
+        for (int s = 0; s < LineBits::kSetCount; s++)
+          for (unsigned w = 0; w <= plain.last_word(); w++)
+            ASSERT_EQ(wide.word(static_cast<LineBits::Set>(s), w), plain.word(static_cast<LineBits::Set>(s), w))
+                << where << ", set " << s << ", word " << w;
+      }
+    }
+  }
+}
+
+TEST(LineBits, TheMachineRunsTheWidestPathThatItHas) {
+  EXPECT_EQ(LineBitsPaths::here().front(), LineBitsPaths::kPlain);
+#if defined(__x86_64__)
+  EXPECT_TRUE(LineBitsPaths::runs_here(LineBitsPaths::kSse2));
+  EXPECT_EQ(LineBitsPaths::runs_here(LineBitsPaths::kAvx2), __builtin_cpu_supports("avx2") != 0);
+#endif
 }
 
 TEST(LineBits, NextAndNextNotWalkTheRuns) {
@@ -53,29 +177,35 @@ TEST(LineBits, NextAndNextNotWalkTheRuns) {
 // a longer line before it.
 TEST(LineBits, WordsHoldOnlyTheLine) {
   LineBits b;
-  const std::string longer(200, 'x');
-  b.classify(longer.data(), static_cast<int>(longer.size()));
-  const std::string line = std::string(63, ' ') + "ab";
-  b.classify(line.data(), static_cast<int>(line.size()));
-  EXPECT_EQ(b.last_word(), 1u);
-  EXPECT_EQ(b.length(), 65);
-  EXPECT_EQ(b.word(LineBits::ALNUM, 0), uint64_t{1} << 63);
-  EXPECT_EQ(b.word(LineBits::ALNUM, 1), uint64_t{1});
-  b.classify(longer.data(), static_cast<int>(longer.size()));
-  b.classify("", 0);
-  EXPECT_EQ(b.last_word(), 0u);
-  EXPECT_EQ(b.word(LineBits::ALNUM, 0), uint64_t{0});
+  for (int path : LineBitsPaths::here()) {
+    const std::string longer(200, 'x');
+    classify(b, path, longer);
+    classify(b, path, std::string(63, ' ') + "ab");
+    EXPECT_EQ(b.last_word(), 1u);
+    EXPECT_EQ(b.length(), 65);
+    EXPECT_EQ(b.word(LineBits::ALNUM, 0), uint64_t{1} << 63);
+    EXPECT_EQ(b.word(LineBits::ALNUM, 1), uint64_t{1});
+    classify(b, path, longer);
+    classify(b, path, "");
+    EXPECT_EQ(b.last_word(), 0u);
+    EXPECT_EQ(b.word(LineBits::ALNUM, 0), uint64_t{0}) << LineBitsPaths::name(path);
+    EXPECT_EQ(flags(b), 0u);
+  }
 }
 
 // Bytes past the given length are never looked at.
 TEST(LineBits, StopsAtTheLength) {
   LineBits b;
-  const char line[] = "  x(;";
-  b.classify(line, 2);
-  EXPECT_FALSE(b.any(LineBits::ALNUM));
-  EXPECT_FALSE(b.any(LineBits::MARK));
-  EXPECT_FALSE(b.any(LineBits::TALLIED));
-  EXPECT_FALSE(b.has(LineBits::HAS_NONBLANK));
+  for (int path : LineBitsPaths::here()) {
+    for (int len : {2, 18, 40, 70}) {
+      std::string line = std::string(static_cast<size_t>(len), ' ') + "x(;<-";
+      LineBitsPaths::classify(b, path, line.data(), len);
+      EXPECT_FALSE(b.any(LineBits::ALNUM)) << len;
+      EXPECT_FALSE(b.any(LineBits::MARK)) << len;
+      EXPECT_FALSE(b.any(LineBits::TALLIED)) << len;
+      EXPECT_EQ(flags(b), 0u) << len << " " << LineBitsPaths::name(path);
+    }
+  }
 }
 
 TEST(LineBits, PresenceFlags) {
@@ -93,16 +223,16 @@ TEST(LineBits, PresenceFlags) {
     {"~", LineBits::HAS_ODD | LineBits::HAS_NONBLANK},
     {"\x7f", LineBits::HAS_ODD | LineBits::HAS_NONBLANK},
     {"caf\xe9", LineBits::HAS_ODD | LineBits::HAS_NONBLANK},
+    {"\xd7", LineBits::HAS_ODD | LineBits::HAS_NONBLANK},  // above 127 but not a letter
   };
-  const unsigned kAll[] = {LineBits::HAS_HYPHEN, LineBits::HAS_MARKUP, LineBits::HAS_GT, LineBits::HAS_ODD,
-                           LineBits::HAS_NONBLANK};
   LineBits b;
-  for (const auto &c : kCases) {
-    // Far into the line too, past the first chunks.
-    for (const std::string &line : {std::string(c.line), std::string(100, ' ') + c.line}) {
-      b.classify(line.data(), static_cast<int>(line.size()));
-      for (unsigned f : kAll)
-        EXPECT_EQ(b.has(static_cast<LineBits::Presence>(f)), (c.flags & f) != 0) << '"' << c.line << "\" " << f;
+  for (int path : LineBitsPaths::here()) {
+    for (const auto &c : kCases) {
+      // Far into the line too, past the first steps.
+      for (const std::string &line : {std::string(c.line), std::string(100, ' ') + c.line}) {
+        classify(b, path, line);
+        EXPECT_EQ(flags(b), c.flags) << '"' << c.line << "\" " << LineBitsPaths::name(path);
+      }
     }
   }
 }
