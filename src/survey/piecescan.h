@@ -181,38 +181,6 @@ SCRUTEXT_AVX2 inline PieceScan scan_piece_avx2(const unsigned char *p, size_t bo
 
 #endif
 
-// The whole pieces at the start of the avail bytes at p, of at most max
-// bytes each, one after another into out (at most cap of them). Returns
-// how many; a last piece that runs on past the bytes is left.
-#define SCRUTEXT_SCAN_PIECES(scan_one)                          \
-  size_t n = 0;                                                 \
-  while (n < cap && avail > 0) {                                \
-    const PieceScan s = scan_one(p, avail < max ? avail : max); \
-    if (!piece_is_whole(s, avail, max)) break;                  \
-    out[n++] = s;                                               \
-    p += s.len;                                                 \
-    avail -= s.len;                                             \
-  }                                                             \
-  return n;
-
-inline size_t scan_pieces_plain(const unsigned char *p, size_t avail, size_t max, PieceScan *out, size_t cap) {
-  SCRUTEXT_SCAN_PIECES(scan_piece_plain)
-}
-
-#if defined(__SSE2__)
-inline size_t scan_pieces_sse2(const unsigned char *p, size_t avail, size_t max, PieceScan *out, size_t cap) {
-  SCRUTEXT_SCAN_PIECES(scan_piece_sse2)
-}
-// A loop of its own, so that the walk is compiled into it with its
-// constants kept in registers from one piece to the next.
-SCRUTEXT_AVX2 inline size_t scan_pieces_avx2(const unsigned char *p, size_t avail, size_t max, PieceScan *out,
-                                             size_t cap) {
-  SCRUTEXT_SCAN_PIECES(scan_piece_avx2)
-}
-#endif
-
-#undef SCRUTEXT_SCAN_PIECES
-
 // The walk this machine does best: AVX2 where the processor has it, else
 // SSE2 on any x86-64, else byte by byte.
 class PieceScanner {
@@ -227,13 +195,6 @@ class PieceScanner {
     return wide_ ? scan_piece_avx2(p, bound) : scan_piece_sse2(p, bound);
 #else
     return scan_piece_plain(p, bound);
-#endif
-  }
-  size_t pieces(const unsigned char *p, size_t avail, size_t max, PieceScan *out, size_t cap) const {
-#if defined(__SSE2__)
-    return wide_ ? scan_pieces_avx2(p, avail, max, out, cap) : scan_pieces_sse2(p, avail, max, out, cap);
-#else
-    return scan_pieces_plain(p, avail, max, out, cap);
 #endif
   }
 

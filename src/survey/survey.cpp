@@ -4,8 +4,8 @@
 
 #include "checker/messages.h"
 #include "input/charclass.h"
-#include "input/hyphensearch.h"
 #include "input/linereader.h"
+#include "survey/blockbits.h"
 #include "survey/piecescan.h"
 
 namespace scrutext {
@@ -79,43 +79,63 @@ bool has_stop_comma(const unsigned char *line, size_t llen) {
   return false;
 }
 
-void count_dashes(ChkState &st, const char *line) {
-  if (const char *dash = hyphen_followed_by(line, '-')) {
-    bool before = dash > line && dash[-1] == ' ';
-    bool after = dash[2] == ' ';
-    if (!before && !after) st.LX_space_emdash++;
-    if (before && after) st.non_LX_space_emdash++;
+// The first "--" and the first " -" of the text, found in one walk over
+// its hyphens; the end of the text counts as no space and no hyphen.
+void count_dashes(ChkState &st, const unsigned char *text, size_t llen) {
+  auto at = [text, llen](size_t i) { return i < llen ? text[i] : '\0'; };
+  bool pair = false, spaced = false;
+  const unsigned char *end = text + llen;
+  for (auto h = static_cast<const unsigned char *>(memchr(text, '-', llen)); h != nullptr && !(pair && spaced);
+       h = static_cast<const unsigned char *>(memchr(h + 1, '-', static_cast<size_t>(end - h - 1)))) {
+    const size_t i = static_cast<size_t>(h - text);
+    if (!pair && at(i + 1) == '-') {
+      pair = true;
+      const bool before = i > 0 && text[i - 1] == ' ';
+      const bool after = at(i + 2) == ' ';
+      if (!before && !after) st.LX_space_emdash++;
+      if (before && after) st.non_LX_space_emdash++;
+    }
+    if (!spaced && i > 0 && text[i - 1] == ' ') {
+      spaced = true;
+      if (at(i + 1) != '-') st.spacedash++;
+    }
   }
-  if (const char *sd = hyphen_after(line, ' '))
-    if (sd[1] != '-') st.spacedash++;
 }
 
-// A line with one of the rare bytes goes through the searches for the
-// markers, the footer, ".," and the dashes; those that need a terminated
-// text work on a copy in aline. (Kept out of line, like the other rare
+// Whether a line may hold a header marker or the footer: a '*', or, once a
+// header marker was seen, a j.
+bool may_hold_markers(const ChkState &st, const unsigned char *text, size_t llen) {
+  if (memchr(text, '*', llen) != nullptr) return true;
+  return (st.spline != 0 || st.nspline != 0) &&
+         (memchr(text, 'j', llen) != nullptr || memchr(text, 'J', llen) != nullptr);
+}
+
+// A line with one of the rare bytes goes through the searches for ".,",
+// the dashes and (on a terminated copy in aline) the markers and footer. (Kept out of line, like the other rare
 // paths, so that the common path stays short.)
 [[gnu::noinline]] void survey_searches(Run &r, const unsigned char *text, size_t llen, const PieceScan &s) {
   ChkState &st = r.st;
   if (s.has(PieceScan::STOP_COMMA) && has_stop_comma(text, llen)) st.dotcomma++;
-  if (!s.has(PieceScan::MARKS | PieceScan::DASH)) return;
+  if (s.has(PieceScan::DASH)) count_dashes(st, text, llen);
+  if (!s.has(PieceScan::MARKS) || !may_hold_markers(st, text, llen)) return;
   char *line = r.aline;
   memcpy(line, text, llen);
   line[llen] = '\0';
-  if (s.has(PieceScan::MARKS) &&
-      (memchr(line, '*', llen) != nullptr || ((st.spline != 0 || st.nspline != 0) && may_be_footer(line))))
-    survey_markers(r, line, llen);
-  if (s.has(PieceScan::DASH) && memchr(line, '-', llen) != nullptr) count_dashes(st, line);
+  survey_markers(r, line, llen);
 }
 
 // A NUL byte ends the line's text, its line end included; what it hides
-// still counts against the file in the verdict on text. False when the
-// piece holds no NUL.
-[[gnu::noinline]] bool cut_at_nul(ChkState &st, const PieceScanner &scan, const unsigned char *p, const PieceScan &s, PieceScan &cut) {
+// still counts against the file in the verdict on text, and its letters
+// are taken back. False when the piece holds no NUL.
+[[gnu::noinline]] bool cut_at_nul(ChkState &st, const unsigned char *p, const PieceScan &s, PieceScan &cut) {
   const void *nul = memchr(p, '\0', s.len);
   if (nul == nullptr) return false;
   const size_t text = static_cast<size_t>(static_cast<const unsigned char *>(nul) - p);
   st.nulhidden += static_cast<int64_t>(s.len - text);
-  cut = scan(p, text);
+  st.alphalen -= scan_piece_plain(p + text, s.len - text).letters;
+  cut = s;
+  cut.len = text;
+  cut.flags &= ~unsigned{PieceScan::LF};
   return true;
 }
 
@@ -132,10 +152,10 @@ void count_dashes(ChkState &st, const char *line) {
 
 // One piece, as the walk found it at p. The statistics of a line that
 // lacks the rare bytes come from the walk alone.
-inline void survey_piece(Run &r, const PieceScanner &scan, const unsigned char *p, const PieceScan &found) {
+inline void survey_piece(Run &r, const unsigned char *p, const PieceScan &found) {
   ChkState &st = r.st;
   PieceScan cut;
-  const PieceScan &s = found.has(PieceScan::MARKS) && cut_at_nul(st, scan, p, found, cut) ? cut : found;
+  const PieceScan &s = found.has(PieceScan::MARKS) && cut_at_nul(st, p, found, cut) ? cut : found;
   size_t llen = s.has(PieceScan::LF) ? s.len - 1 : s.len;
   while (llen > 0 && p[llen - 1] == '\r') llen--;
   r.linecnt++;
@@ -158,26 +178,40 @@ inline void survey_piece(Run &r, const PieceScanner &scan, const unsigned char *
 
 }  // namespace
 
-// The pieces are taken where they lie in the file's buffer, walked a
-// batch at a time; only one that runs on into the next block is first
-// gathered into a buffer of its own.
+// The lines are taken where they lie in the file's buffer, a batch at a
+// time, read off the bit words of their bytes. A piece too long for that,
+// or one that runs on into the next block, is walked on its own; only the
+// latter is first gathered into a buffer of its own.
 void survey_lines(Run &r, InFile &f) {
   constexpr size_t kPiece = kSurveyLimit - 1;
+  constexpr size_t kBatch = 4096;
   static_assert(kPiece <= kPieceScanMax && InFile::kReadPast >= kPieceReadPast);
+  static_assert(InFile::kReadPast >= 63 + kBlockReadPast);
   const PieceScanner scan;
-  PieceScan batch[256];
+  const BlockBitsMaker block_bits;
+  BlockBits bits[kBatch / 64];
+  PieceScan lines[kBatch];
   unsigned char joined[kSurveyLimit + kPieceReadPast] = {};
   for (size_t avail; (avail = f.available()) > 0;) {
     const unsigned char *p = f.peek();
-    const size_t n = scan.pieces(p, avail, kPiece, batch, sizeof batch / sizeof batch[0]);
-    for (size_t k = 0; k < n; k++) {
-      survey_piece(r, scan, p, batch[k]);
-      p += batch[k].len;
+    const size_t n = avail < kBatch ? avail : kBatch;
+    block_bits(p, (n + 63) / 64, bits);
+    size_t used;
+    const size_t count = lines_of_blocks(n, bits, kPiece, lines, &used);
+    r.st.alphalen += letters_before(bits, used);
+    for (size_t k = 0; k < count; k++) {
+      survey_piece(r, p, lines[k]);
+      p += lines[k].len;
     }
-    f.skip(static_cast<size_t>(p - f.peek()));
-    if (n == 0) {
+    f.skip(used);
+    if (count > 0) continue;
+    const PieceScan s = scan(p, avail < kPiece ? avail : kPiece);
+    if (piece_is_whole(s, avail, kPiece)) {
+      f.skip(s.len);
+      survey_piece(r, p, s);
+    } else {
       const int len = fgetline(reinterpret_cast<char *>(joined), kSurveyLimit, f);
-      survey_piece(r, scan, joined, scan(joined, static_cast<size_t>(len)));
+      survey_piece(r, joined, scan(joined, static_cast<size_t>(len)));
     }
   }
 }

@@ -1,5 +1,6 @@
 // The first pass's walk over its pieces: the vector walks must find
 // exactly what the byte by byte walk finds.
+#include "survey/blockbits.h"
 #include "survey/piecescan.h"
 
 #include <gtest/gtest.h>
@@ -92,18 +93,106 @@ TEST(PieceScan, LongestPieceCountsEveryLetter) {
   EXPECT_EQ(scan_piece_plain(padded(line).data(), kPieceScanMax).letters, kPieceScanMax);
 }
 
-// The batch walk leaves a last piece that runs on past the bytes given.
-TEST(PieceScan, BatchStopsBeforeAnUnfinishedPiece) {
-  const std::vector<unsigned char> b = padded("one\ntwo\r\nthr");
-  PieceScan out[8];
-  const size_t n = PieceScanner().pieces(b.data(), 12, 2046, out, 8);
-  ASSERT_EQ(n, 2u);
-  EXPECT_EQ(out[0].len, 4u);
-  EXPECT_EQ(out[1].len, 5u);
-  // A piece cut at the bound is whole.
-  EXPECT_EQ(PieceScanner().pieces(b.data(), 12, 2, out, 8), 6u);
-  // No more than cap.
-  EXPECT_EQ(PieceScanner().pieces(b.data(), 12, 2046, out, 1), 1u);
+// The block words, for every byte value at every place of a block.
+TEST(BlockBits, VectorWalksAgreeForEveryByteAndPlace) {
+  for (int value = 0; value < 256; value++)
+    for (size_t at = 0; at < 129; at++) {
+      std::vector<unsigned char> b(128 + kBlockReadPast + 64, 'a');
+      b[at] = static_cast<unsigned char>(value);
+      if (at > 0) b[at - 1] = '.';   // so that a comma makes a ".,"
+      BlockBits want[2], got[2];
+      block_bits_plain(b.data(), 2, want);
+      for (int walk = 0; walk < 3; walk++) {
+#if defined(__SSE2__)
+        if (walk == 0) block_bits_sse2(b.data(), 2, got);
+        if (walk == 1) {
+          if (!__builtin_cpu_supports("avx2") || !__builtin_cpu_supports("popcnt")) continue;
+          block_bits_avx2(b.data(), 2, got);
+        }
+#else
+        if (walk < 2) continue;
+#endif
+        if (walk == 2) BlockBitsMaker()(b.data(), 2, got);
+        for (int k = 0; k < 2; k++) {
+          EXPECT_EQ(got[k].lf, want[k].lf) << value << " at " << at;
+          EXPECT_EQ(got[k].letter, want[k].letter) << value << " at " << at;
+          EXPECT_EQ(got[k].high, want[k].high) << value << " at " << at;
+          EXPECT_EQ(got[k].marks, want[k].marks) << value << " at " << at;
+          EXPECT_EQ(got[k].dash, want[k].dash) << value << " at " << at;
+          EXPECT_EQ(got[k].stop_comma, want[k].stop_comma) << value << " at " << at;
+          EXPECT_EQ(got[k].rare, want[k].rare) << value << " at " << at;
+          EXPECT_EQ(got[k].letters, want[k].letters) << value << " at " << at;
+        }
+      }
+    }
+}
+
+// The lines read off the blocks of text, with at most max bytes a piece.
+struct Lines {
+  std::vector<PieceScan> records;
+  size_t used = 0;
+  unsigned letters = 0;
+};
+Lines lines_of(const std::string &text, size_t max = 2046) {
+  std::vector<unsigned char> b(text.begin(), text.end());
+  b.resize(text.size() + 64 + kBlockReadPast, 'x');
+  std::vector<BlockBits> bits((text.size() + 63) / 64);
+  block_bits_plain(b.data(), bits.size(), bits.data());
+  Lines got;
+  got.records.resize(text.size());
+  got.records.resize(lines_of_blocks(text.size(), bits.data(), max, got.records.data(), &got.used));
+  got.letters = letters_before(bits.data(), got.used);
+  return got;
+}
+
+TEST(BlockBits, LinesAndTheirKinds) {
+  const Lines got = lines_of("One line\r\nA-b\nc.,d\n\xe9*\nunfinished");
+  ASSERT_EQ(got.records.size(), 4u);
+  EXPECT_EQ(got.records[0].len, 10u);
+  EXPECT_EQ(got.records[0].flags, unsigned{PieceScan::LF});
+  EXPECT_EQ(got.records[1].flags, unsigned{PieceScan::LF | PieceScan::DASH});
+  EXPECT_EQ(got.records[2].flags, unsigned{PieceScan::LF | PieceScan::STOP_COMMA});
+  EXPECT_EQ(got.records[3].flags, unsigned{PieceScan::LF | PieceScan::HIGH | PieceScan::MARKS});
+  EXPECT_EQ(got.used, 22u);
+  EXPECT_EQ(got.letters, 11u);   // Oneline A b c d: the accented byte is not counted here
+}
+
+TEST(BlockBits, StopsBeforeAPieceTooLong) {
+  EXPECT_EQ(lines_of(std::string(2045, 'a') + "\nb\n").records.size(), 2u);   // 2046 with its line feed
+  const Lines got = lines_of("ab\n" + std::string(2046, 'a') + "\nb\n");
+  ASSERT_EQ(got.records.size(), 1u);
+  EXPECT_EQ(got.used, 3u);
+  EXPECT_EQ(lines_of(std::string(3000, 'a')).records.size(), 0u);
+  EXPECT_EQ(lines_of("abc\ndef\n", 3).records.size(), 0u);
+}
+
+// The records are the pieces that the single walk finds, one after another.
+TEST(BlockBits, AgreeWithTheSingleWalkOnMixedText) {
+  uint32_t seed = 99;
+  const char alphabet[] = "abc  .,-*jJ\r\n\n\0\x80\xe9";
+  std::string text;
+  while (text.size() < 5000) {
+    seed = seed * 1103515245u + 12345u;
+    text += alphabet[(seed >> 16) % (sizeof alphabet - 1)];
+  }
+  const Lines got = lines_of(text);
+  std::vector<unsigned char> b = padded(text);
+  size_t at = 0;
+  unsigned letters = 0;
+  for (const PieceScan &r : got.records) {
+    const PieceScan s = scan_piece_plain(b.data() + at, 2046);
+    EXPECT_EQ(r.len, s.len);
+    // The kinds may also be set for a ".," across the line's end.
+    EXPECT_EQ(r.flags & ~unsigned{PieceScan::STOP_COMMA}, s.flags & ~unsigned{PieceScan::STOP_COMMA});
+    if (s.has(PieceScan::STOP_COMMA)) {
+      EXPECT_TRUE(r.has(PieceScan::STOP_COMMA));
+    }
+    letters += s.letters;
+    at += s.len;
+  }
+  EXPECT_GT(got.records.size(), 100u);
+  EXPECT_EQ(got.used, at);
+  EXPECT_EQ(got.letters, letters);
 }
 
 }  // namespace
