@@ -63,6 +63,24 @@ void BM_findword(benchmark::State &state) {
 }
 BENCHMARK(BM_findword);
 
+// The walk over a line's bits that the word step takes (each line
+// classified first, as in the word step below).
+void BM_word_walk(benchmark::State &state) {
+  const std::vector<std::string> &lines = clean_lines();
+  auto r = bench::quiet_run();
+  for (auto _ : state) {
+    for (const std::string &l : lines) {
+      bench::load_line(*r, l);
+      scrutext::WordWalk walk(r->bits, r->aline);
+      const char *word = nullptr;
+      size_t len = 0;
+      while (walk.next(&word, &len)) benchmark::DoNotOptimize(len);
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bench::total_bytes(lines)));
+}
+BENCHMARK(BM_word_walk);
+
 void BM_mixdigit(benchmark::State &state) {
   const std::vector<std::string> &ws = words();
   for (auto _ : state)
@@ -79,8 +97,9 @@ void BM_typo_lookup(benchmark::State &state) {
 }
 BENCHMARK(BM_typo_lookup);
 
-void word_step(benchmark::State &state, const std::vector<std::string> &lines) {
+void word_step(benchmark::State &state, const std::vector<std::string> &lines, bool typos = true) {
   auto r = bench::quiet_run();
+  r->pswit[scrutext::SW_T] = typos ? 1 : 0;
   for (auto _ : state)
     for (const std::string &l : lines) {
       bench::load_line(*r, l);
@@ -93,5 +112,8 @@ void BM_word_checks_clean(benchmark::State &state) { word_step(state, clean_line
 BENCHMARK(BM_word_checks_clean);
 void BM_word_checks_messy(benchmark::State &state) { word_step(state, bench::messy_lines()); }
 BENCHMARK(BM_word_checks_messy);
+// Without T only the lines that hold a digit are walked.
+void BM_word_checks_clean_no_typos(benchmark::State &state) { word_step(state, clean_lines(), false); }
+BENCHMARK(BM_word_checks_clean_no_typos);
 
 }  // namespace

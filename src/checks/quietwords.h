@@ -88,7 +88,7 @@ class QuietWords {
   struct Key {
     uint64_t lo = 0, hi = 0;
   };
-  static constexpr int kShortPairBits = 11, kLongPairBits = 9;
+  static constexpr int kShortPairBits = 12, kLongPairBits = 9;
 
   static uint64_t short_key(const char *w, size_t len) {
     uint64_t k;
