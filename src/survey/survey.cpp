@@ -157,7 +157,9 @@ inline void survey_piece(Run &r, const unsigned char *p, const PieceScan &found)
   PieceScan cut;
   const PieceScan &s = found.has(PieceScan::MARKS) && cut_at_nul(st, p, found, cut) ? cut : found;
   size_t llen = s.has(PieceScan::LF) ? s.len - 1 : s.len;
-  while (llen > 0 && p[llen - 1] == '\r') llen--;
+  if (llen > 0 && p[llen - 1] == '\r')   // as most lines end
+    do llen--;
+    while (llen > 0 && p[llen - 1] == '\r');
   r.linecnt++;
   if (s.has(PieceScan::RARE)) survey_searches(r, p, llen, s);
 
