@@ -25,14 +25,6 @@ int findword(const char *fromline, const char **start);
 // past the line's end (they do not count): line must have that room.
 bool holds_digit(const char *line, int len);
 
-// The words of a classified line, one after another, as getaword cuts
-// them. Most words are a run of letters and digits that ends at a space,
-// or at a comma or full stop that is not inside a number: the starts and
-// ends of the runs of 64 places at a time come from the line's bits, and
-// each such word costs a few instructions, without a look at its bytes. A
-// run that may go on (an apostrophe, a comma or full stop before more of a
-// word), that is too long or that goes on past the 64 places is cut by
-// findword, and the walk takes up again after the word.
 namespace word_walk_detail {
 
 // Whether findword ends the word at the end of its run of letters and
@@ -49,6 +41,15 @@ inline bool ends_plainly(const char *line, int end) {
 
 }  // namespace word_walk_detail
 
+// The words of a classified line, one after another, as getaword cuts
+// them. Most words are a run of letters and digits that ends at a space,
+// or at a comma or full stop that is not inside a number: the line's bits
+// give the runs of 64 places at a time, and the marks, quotes and brackets
+// among them tell the runs that surely end as words, which cost a few
+// instructions each, without a look at their bytes. The bytes of the
+// others are looked at, a run that goes on past the 64 places is followed
+// into the next ones, and a run that may go on as a word (an apostrophe, a
+// number) or is too long is cut by findword.
 class WordWalk {
  public:
   // line holds the bytes that bits classified, with a NUL after them.
@@ -121,8 +122,9 @@ class WordWalk {
       after = run_ + 1;
     }
     if (after != 0) {
-      const int end = static_cast<int>(64 * w_ + lowest(after));
-      if (end - s < kWordMax && word_walk_detail::ends_plainly(line_, end)) {
+      const size_t at = lowest(after);
+      const int end = static_cast<int>(64 * w_ + at);
+      if (end - s < kWordMax && (((unsure_ >> at) & 1) == 0 || word_walk_detail::ends_plainly(line_, end))) {
         run_ &= after;
         return static_cast<size_t>(end - s);
       }
@@ -152,6 +154,7 @@ class WordWalk {
   uint64_t unsure_ = 0;         // its places where a run may not end plainly
   static constexpr uint64_t kLastPlace = uint64_t{1} << 63;
 };
+
 // 1 when the two words are equal, ignoring the case of a-z.
 int matchword(const char *checkfor, const char *thisword);
 
