@@ -428,6 +428,11 @@ void LineBits::classify(const char *line, int len) { classify_by(kWidest, line, 
 void LineBits::classify_by(Path path, const char *line, int len) {
   len_ = len;
   last_word_ = len > 0 ? static_cast<unsigned>(len - 1) / 64 : 0;
+  if (len == 0) {  // a paragraph's end: common, and quickly told
+    for (int s = 0; s < kSetCount; s++) bits_[s][0] = 0;
+    presence_ = 0;
+    return;
+  }
   kPaths[path](reinterpret_cast<const unsigned char *>(line), len, bits_, &presence_);
 }
 
