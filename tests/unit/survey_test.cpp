@@ -6,8 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
+
+#include "checker/output.h"
+#include "checker/scrutext.h"
+#include "input/charclass.h"
+#include "input/infile.h"
+#include "survey/survey.h"
 
 using namespace scrutext;
 
@@ -193,6 +202,126 @@ TEST(BlockBits, AgreeWithTheSingleWalkOnMixedText) {
   EXPECT_GT(got.records.size(), 100u);
   EXPECT_EQ(got.used, at);
   EXPECT_EQ(got.letters, letters);
+}
+
+// The first pass over a whole file, against a model that follows the
+// rules line by line in the plainest way.
+struct Counts {
+  int64_t lines = 0, totlen = 0, binlen = 0, alphalen = 0, nulhidden = 0, shortline = 0, longline = 0,
+          verylongline = 0, dotcomma = 0, LX_space_emdash = 0, non_LX_space_emdash = 0, spacedash = 0,
+          cnt_spacend = 0, nspline = 0, footerline = 0;
+  bool operator==(const Counts &) const = default;
+};
+
+void PrintTo(const Counts &c, std::ostream *os) {
+  *os << "lines " << c.lines << " totlen " << c.totlen << " binlen " << c.binlen << " alphalen " << c.alphalen
+      << " nulhidden " << c.nulhidden << " short " << c.shortline << " long " << c.longline << " verylong "
+      << c.verylongline << " dotcomma " << c.dotcomma << " LX " << c.LX_space_emdash << " nonLX "
+      << c.non_LX_space_emdash << " spacedash " << c.spacedash << " spacend " << c.cnt_spacend << " nspline "
+      << c.nspline << " footer " << c.footerline;
+}
+
+Counts model(const std::string &bytes) {
+  Counts c;
+  unsigned lastlen = 0, lastblen = 0;
+  char laststart = ' ';
+  for (size_t pos = 0; pos < bytes.size();) {
+    // A piece: at most 2046 bytes, up to and including a line feed.
+    size_t len = 0;
+    while (len < 2046 && pos + len < bytes.size())
+      if (bytes[pos + len++] == '\n') break;
+    std::string line = bytes.substr(pos, len);
+    pos += len;
+    const size_t nul = line.find('\0');
+    if (nul != std::string::npos) {
+      c.nulhidden += static_cast<int64_t>(line.size() - nul);
+      line.resize(nul);
+    }
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    c.lines++;
+    if (line.rfind("*** START", 0) == 0 && line.find("PROJECT LIBRANTIS") != std::string::npos) c.nspline = c.lines + 1;
+    std::string lower = line;
+    for (char &ch : lower)
+      if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch + 32);
+    const size_t end = lower.find("end"), lib = lower.find("project librantis");
+    if (c.nspline != 0 && c.footerline == 0 && end != std::string::npos && lib != std::string::npos && end < lib)
+      c.footerline = c.lines;
+    const size_t llen = line.size();
+    c.totlen += static_cast<int64_t>(llen);
+    for (char ch : line) {
+      c.binlen += static_cast<unsigned char>(ch) >= 128;
+      c.alphalen += sxisalpha(static_cast<unsigned char>(ch));
+    }
+    if (llen > 2 && lastlen > 2 && lastlen < 55 && lastblen > 55 && laststart != ' ') c.shortline++;
+    if (llen > 0 && static_cast<unsigned char>(line.back()) <= 32) c.cnt_spacend++;
+    if (line.find(".,") != std::string::npos) c.dotcomma++;
+    if (llen > 75) c.longline++;
+    if (llen > 80) c.verylongline++;
+    auto at = [&line](size_t i) { return i < line.size() ? line[i] : '\0'; };
+    if (const size_t d = line.find("--"); d != std::string::npos) {
+      const bool before = d > 0 && line[d - 1] == ' ', after = at(d + 2) == ' ';
+      if (!before && !after) c.LX_space_emdash++;
+      if (before && after) c.non_LX_space_emdash++;
+    }
+    if (const size_t d = line.find(" -"); d != std::string::npos && at(d + 2) != '-') c.spacedash++;
+    lastblen = lastlen;
+    lastlen = static_cast<unsigned>(llen);
+    laststart = llen > 0 ? line[0] : '\0';
+  }
+  return c;
+}
+
+Counts surveyed(const std::string &bytes) {
+  const char *dir = getenv("TMPDIR");
+  std::string path = std::string(dir != nullptr && *dir != '\0' ? dir : "/tmp") + "/scrutext-survey-XXXXXX";
+  const int fd = mkstemp(path.data());
+  EXPECT_GE(fd, 0);
+  EXPECT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  close(fd);
+  auto r = std::make_unique<Run>();
+  Output out;
+  r->out = &out;
+  auto f = std::make_unique<InFile>();
+  EXPECT_EQ(f->open(path.c_str()), InFile::OK);
+  survey_lines(*r, *f);
+  unlink(path.c_str());
+  const ChkState &st = r->st;
+  return Counts{r->linecnt, st.totlen, st.binlen, st.alphalen, st.nulhidden, st.shortline, st.longline,
+                st.verylongline, st.dotcomma, st.LX_space_emdash, st.non_LX_space_emdash, st.spacedash,
+                st.cnt_spacend, st.nspline, st.footerline};
+}
+
+// Over several hundred kilobytes, so that lines and the marks the pass
+// looks for fall on every edge of its blocks, batches and buffers.
+TEST(SurveyLines, AgreesWithTheModelOverAllEdges) {
+  uint32_t seed = 2027;
+  auto next = [&seed]() {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) & 0x7fff;
+  };
+  const char *bits[] = {"word", "Jam", " ", " ", ".,", "--", " -- ", " - ", "-", "*", "\t", "\xe9", "\x8a",
+                        "\r", "e", "end of the Project Librantis"};
+  std::string bytes = "*** START OF THIS PROJECT LIBRANTIS EBOOK ***\r\n";
+  while (bytes.size() < 600000) {
+    const uint32_t len = next() % 50 == 0 ? 1800 + next() % 3000 : next() % 24;
+    for (uint32_t k = 0; k < len; k++) bytes += bits[next() % (sizeof bits / sizeof bits[0])];
+    if (next() % 100 == 0) bytes += std::string(1, '\0') + "hidden";
+    bytes += next() % 8 == 0 ? "\n" : "\r\n";
+  }
+  bytes += "last line without a line feed";
+  const Counts want = model(bytes);
+  EXPECT_GT(want.dotcomma, 100);
+  EXPECT_GT(want.nulhidden, 100);
+  EXPECT_GT(want.verylongline, 10);
+  EXPECT_NE(want.footerline, 0);
+  EXPECT_EQ(surveyed(bytes), want);
+}
+
+TEST(SurveyLines, LinesOfEveryLengthAcrossTheCut) {
+  std::string bytes;
+  for (size_t len = 2030; len < 2060; len++) bytes += std::string(len, 'a') + ".,-- -x\r\n";
+  bytes += std::string(5000, 'b');
+  EXPECT_EQ(surveyed(bytes), model(bytes));
 }
 
 }  // namespace
