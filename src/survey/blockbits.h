@@ -64,21 +64,26 @@ SCRUTEXT_AVX2 inline uint64_t mask32(__m256i v) { return static_cast<uint32_t>(_
 // The same, sixteen bytes at a time.
 inline void block_bits_sse2(const unsigned char *p, size_t count, BlockBits *out) {
   using namespace block_bits_detail;
+  const __m128i zero = _mm_setzero_si128();
   for (size_t b = 0; b < count; b++) {
     BlockBits k;
+    __m128i ones = zero;   // the letters of each lane, counted without a bit count
     for (unsigned at = 0; at < 64; at += 16) {
       const unsigned char *q = p + 64 * b + at;
       const __m128i v = load16(q);
       const __m128i lower = _mm_or_si128(v, splat16(kBit5));
       k.lf |= mask16(same(v, kLineFeed)) << at;
-      k.letter |= mask16(_mm_cmplt_epi8(_mm_add_epi8(lower, splat16(kToBottom)), splat16(kBottom26))) << at;
+      const __m128i letter = _mm_cmplt_epi8(_mm_add_epi8(lower, splat16(kToBottom)), splat16(kBottom26));
+      k.letter |= mask16(letter) << at;
+      ones = _mm_sub_epi8(ones, letter);
       k.high |= mask16(v) << at;
       k.marks |= mask16(_mm_or_si128(_mm_or_si128(same(v, kNul), same(v, kStar)), same(lower, kJay))) << at;
       k.dash |= mask16(same(v, kHyphen)) << at;
       k.stop_comma |= mask16(_mm_and_si128(same(v, kDot), same(load16(q + 1), kComma))) << at;
     }
     k.rare = k.high | k.marks | k.dash | k.stop_comma;
-    k.letters = static_cast<unsigned>(std::popcount(k.letter));
+    const __m128i sums = _mm_sad_epu8(ones, zero);
+    k.letters = static_cast<unsigned>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
     out[b] = k;
   }
 }
