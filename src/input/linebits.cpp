@@ -345,13 +345,9 @@ SCRUTEXT_AVX2 __attribute__((noinline)) void classify_avx2_short(const unsigned 
 SCRUTEXT_AVX2 __attribute__((noinline)) void classify_avx2_long(const unsigned char *p, int len, SetWords *bits,
                                                                unsigned *presence) {
   Wide w = wide_start();
-  int at = 0;
-  for (; at + 64 <= len; at += 64) {
-    const Step a = step_at(p + at, w);
-    const Step b = step_at(p + at + 32, w);
-    for (int s = 0; s < LineBits::kSetCount; s++) bits[s][at / 64] = a.set[s] | uint64_t{b.set[s]} << 32;
-  }
-  const int rest = len - at;  // 0 to 63 bytes
+  // The word that the line ends in comes first, so that the compiler keeps
+  // the tables in registers from there through the loop over whole words.
+  const int at = len & ~63, rest = len & 63;  // the whole words' places, and those after them
   if (rest > 32) {
     const Step a = step_at(p + at, w);
     const Step b = step_at(p + len - 32, w);
@@ -360,6 +356,11 @@ SCRUTEXT_AVX2 __attribute__((noinline)) void classify_avx2_long(const unsigned c
   } else if (rest > 0) {
     const Step a = step_at(p + len - 32, w);
     for (int s = 0; s < LineBits::kSetCount; s++) bits[s][at / 64] = a.set[s] >> (32 - rest);
+  }
+  for (int word = 0; word < at / 64; word++) {
+    const Step a = step_at(p + 64 * word, w);
+    const Step b = step_at(p + 64 * word + 32, w);
+    for (int s = 0; s < LineBits::kSetCount; s++) bits[s][word] = a.set[s] | uint64_t{b.set[s]} << 32;
   }
   wide_end(p, len, bits, presence, w);
 }
