@@ -141,6 +141,9 @@ TEST(WordWalk, CutsAsGetAWordDoes) {
       std::string(64, ' ') + "x", std::string(60, ' ') + "1,5.5 x", std::string(61, ' ') + "it's",
       std::string(60, ' ') + std::string(70, 'y') + " z", std::string(127, 'w') + ".",
       std::string(47, 'a') + "1.5", std::string(48, 'a') + "1.5", std::string(25, 'o') + std::string(25, '\'') + "x",
+      // Lines that end at a multiple of 64 places inside a run, and the longest line.
+      std::string(128, 'x'), std::string(100, ' ') + std::string(28, 'x'), std::string(1984, 'a'),
+      std::string(LineBits::kMaxLen, '9'),
   };
   for (const std::string &l : lines) EXPECT_EQ(walked_words(l), words_of(l)) << l;
 }
