@@ -135,7 +135,9 @@ class BlockBitsMaker {
   }
 
  private:
+#if defined(__SSE2__)
   bool wide_ = false;
+#endif
 };
 
 // What the words of a piece's bytes from bit lo to bit hi of block k hold.

@@ -199,7 +199,9 @@ class PieceScanner {
   }
 
  private:
+#if defined(__SSE2__)
   bool wide_ = false;
+#endif
 };
 
 }  // namespace scrutext
