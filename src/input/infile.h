@@ -33,8 +33,8 @@ class InFile {
     return end_ - pos_;
   }
   // The buffered bytes start here; kReadPast bytes past the last of them
-  // may be read too (they mean nothing), so that a scan can take whole
-  // chunks of sixteen bytes.
+  // may be read too (they mean nothing), so that the scans can take whole
+  // chunks.
   const unsigned char *peek() const { return buf_ + pos_; }
   // The bytes buffered and not yet taken, without refilling.
   size_t buffered() const { return end_ - pos_; }

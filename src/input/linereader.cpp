@@ -26,8 +26,7 @@ int fgetline(char *buf, int limit, InFile &f) {
   return n;
 }
 
-char *flgets_slow(char *theline, int maxlen, InFile &thefile, int64_t lcnt, Run &r, int *stored,
-                                    int *text) {
+char *flgets_slow(char *theline, int maxlen, InFile &thefile, int64_t lcnt, Run &r, int *stored, int *text) {
   const bool check = r.flag(SW_L);
   int len = 0;
   int nul = -1;   // where the first NUL was stored
@@ -35,8 +34,8 @@ char *flgets_slow(char *theline, int maxlen, InFile &thefile, int64_t lcnt, Run 
   bool any = false;
   theline[0] = '\0';
   for (;;) {
-    // Take the plain characters up to the next CR, LF or NUL in one
-    // stretch; a line that ends in CR LF, as most do, ends here.
+    // Take the plain characters up to the next byte below 14 in one
+    // stretch; a line that ends in CR LF ends here.
     if (!isCR) {
       const size_t avail = thefile.available();
       const unsigned char *p = thefile.peek();

@@ -1,7 +1,8 @@
 // One walk over a piece of the first pass, from its first byte to its line
 // feed: the letters it holds, and whether it holds any of the bytes that
-// only a few lines have and that call for the slower searches. Most lines
-// need nothing else, so they are looked at only this once.
+// only a few lines have and that call for the slower searches. The batch
+// walk (blockbits.h) finds most lines; this one takes the pieces it
+// leaves: those that run on past a block of the file or past its bound.
 #pragma once
 
 #include <bit>
@@ -23,7 +24,8 @@ struct PieceScan {
     RARE = MARKS | DASH | STOP_COMMA,
   };
   size_t len = 0;         // bytes of the piece, its line feed included
-  unsigned letters = 0;   // letters A-Z and a-z
+  unsigned letters = 0;   // letters A-Z and a-z (0 in the records of the
+                          // batch walk, which counts them by blocks)
   unsigned flags = 0;
   bool has(unsigned f) const { return (flags & f) != 0; }
 };
