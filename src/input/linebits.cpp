@@ -294,14 +294,20 @@ SCRUTEXT_AVX2 inline Step step_at(const unsigned char *q, Wide &w) {
   return st;
 }
 
-// Adds to ALNUM the accented letters of a line of 16 bytes or more: the
-// table tells them. Only a line that holds a byte above 127 comes here.
+// Adds to ALNUM the accented letters of a line: the table tells them. Only
+// a line that holds a byte above 127 comes here.
 SCRUTEXT_AVX2 __attribute__((noinline)) void add_accented(const unsigned char *p, int len, SetWords *bits) {
-  for (int at = 0; at < len; at += 16) {
-    const int from = at + 16 <= len ? at : len - 16;  // the last sixteen end at the line's end
+  const auto end = static_cast<unsigned>(len);
+  if (end < 16) {
+    for (unsigned k = 0; k < end; k++)
+      if (p[k] > 127 && kAlnumTable[p[k]] != 0) bits[LineBits::ALNUM][0] |= uint64_t{1} << k;
+    return;
+  }
+  for (unsigned at = 0; at < end; at += 16) {
+    const unsigned from = at + 16 <= end ? at : end - 16;  // the last sixteen end at the line's end
     const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + from));
     for (auto high = static_cast<unsigned>(_mm_movemask_epi8(c)); high != 0; high &= high - 1) {
-      const int k = from + std::countr_zero(high);
+      const unsigned k = from + static_cast<unsigned>(std::countr_zero(high));
       if (kAlnumTable[p[k]] != 0) bits[LineBits::ALNUM][k / 64] |= uint64_t{1} << (k % 64);
     }
   }
@@ -322,22 +328,40 @@ SCRUTEXT_AVX2 inline void wide_end(const unsigned char *p, int len, SetWords *bi
   *presence = f;
 }
 
-// A line of 16 to 31 bytes, read as two halves that start and end it.
+// The two pieces of a short line: its first piece bytes in the vector's
+// first piece lanes, and its last piece bytes in the next ones
+// (piece <= len < 2 * piece, so that they overlap); the lanes after them
+// are not looked at.
+SCRUTEXT_AVX2 __m256i two_pieces(const unsigned char *p, int len, int piece) {
+  const unsigned char *last = p + len - piece;
+  if (piece == 16)
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p))),
+                                   _mm_loadu_si128(reinterpret_cast<const __m128i *>(last)), 1);
+  if (piece == 8)
+    return _mm256_zextsi128_si256(_mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(p)),
+                                                     _mm_loadl_epi64(reinterpret_cast<const __m128i *>(last))));
+  int32_t a, b;
+  memcpy(&a, p, 4);
+  memcpy(&b, last, 4);
+  return _mm256_zextsi128_si256(_mm_unpacklo_epi32(_mm_cvtsi32_si128(a), _mm_cvtsi32_si128(b)));
+}
+
+// A line of 4 to 31 bytes, read as two overlapping pieces that start and
+// end it.
 SCRUTEXT_AVX2 __attribute__((noinline)) void classify_avx2_short(const unsigned char *p, int len, SetWords *bits,
                                                                 unsigned *presence) {
+  const int piece = len >= 16 ? 16 : len >= 8 ? 8 : 4;
+  const uint32_t lanes = (1u << piece) - 1;  // those of one piece
   Wide w = wide_start();
-  const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-  const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + len - 16));
-  const Step st = wide_step(_mm256_inserti128_si256(_mm256_castsi128_si256(first), last, 1), w);
-  Step low = st, high = st;  // the halves apart, for their places
+  const Step st = wide_step(two_pieces(p, len, piece), w);
+  Step first = st, last = st;
   for (int s = 0; s <= kFlagged; s++) {
-    low.set[s] &= 0xffffu;
-    high.set[s] &= ~0xffffu;
+    first.set[s] &= lanes;
+    last.set[s] = last.set[s] >> piece & lanes;
   }
-  note(w, low, p);
-  note(w, high, p + len - 32);  // byte 16 + k is p[len - 16 + k]
-  for (int s = 0; s < LineBits::kSetCount; s++)
-    bits[s][0] = (st.set[s] & 0xffff) | uint64_t{st.set[s] >> 16} << (len - 16);
+  note(w, first, p);
+  note(w, last, p + len - piece);
+  for (int s = 0; s < LineBits::kSetCount; s++) bits[s][0] = first.set[s] | uint64_t{last.set[s]} << (len - piece);
   wide_end(p, len, bits, presence, w);
 }
 
@@ -367,12 +391,13 @@ SCRUTEXT_AVX2 __attribute__((noinline)) void classify_avx2_long(const unsigned c
 
 // Every load lies inside the line: a line of 32 bytes or more ends with a
 // step that ends at its end, overlapping the step before, and a line of 16
-// to 31 bytes is read as two overlapping halves. The bytes read twice give
-// the same bits twice; the flags do not mind them. Lines under 16 bytes go
-// byte by byte.
+// to 31 bytes as two overlapping halves, a shorter one of 4 or more bytes as
+// two overlapping pieces of 8 or 4. The bytes read twice give the same
+// bits twice; the flags do not mind them. Lines under 4 bytes go byte by
+// byte.
 void classify_avx2(const unsigned char *p, int len, SetWords *bits, unsigned *presence) {
   if (len >= 32) return classify_avx2_long(p, len, bits, presence);
-  if (len >= 16) return classify_avx2_short(p, len, bits, presence);
+  if (len >= 4) return classify_avx2_short(p, len, bits, presence);
   classify_plain(p, len, bits, presence);
 }
 

@@ -76,9 +76,10 @@ void classify(LineBits &b, int path, const std::string &line) {
 
 // The lengths and places around every step of every path: the sixteen-,
 // thirty-two- and sixty-four-byte steps, a line read byte by byte or as two
-// overlapping halves, and a last step that overlaps the one before.
-constexpr int kLengths[] = {1,  2,  3,  7,  8,  15, 16, 17,  20,  31,  32,  33, 47,
-                            48, 63, 64, 65, 72, 95, 96, 97, 127, 128, 130, 200};
+// overlapping pieces of 4, 8 or 16 bytes, and a last step that overlaps the
+// one before.
+constexpr int kLengths[] = {1,  2,  3,  4,  5,  7,  8,  9,  12, 15,  16,  17,  20,  31,  32,
+                            33, 47, 48, 63, 64, 65, 72, 95, 96, 97, 127, 128, 130, 200};
 
 std::vector<int> places_in(int len) {
   std::vector<int> places;
