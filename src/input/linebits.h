@@ -1,8 +1,8 @@
 // Where the characters that several checks look for stand in a line. One
 // pass over the line (thirty-two or sixteen bytes at a time where the
-// machine allows) marks them, one bit a byte, so that each check jumps straight from one of
-// its characters to the next, or skips a line that holds none, instead of
-// searching the line once more.
+// machine allows) marks them, one bit a byte, so that each check jumps
+// straight from one of its characters to the next, or skips a line that
+// holds none, instead of searching the line once more.
 #pragma once
 
 #include <bit>
