@@ -74,6 +74,11 @@ inline void copy_short(char *dst, const char *src, size_t n) {
                      _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + n - 16)));
     return;
   }
+#else
+  if (n > 16) {
+    memcpy(dst, src, n);
+    return;
+  }
 #endif
   // Two copies of a width, the second ending at the last byte.
   auto two = [dst, src, n](auto word) {

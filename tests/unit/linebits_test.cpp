@@ -153,8 +153,10 @@ TEST(LineBits, WidePathsAgreeWithThePlainOne) {
 
 TEST(LineBits, TheMachineRunsTheWidestPathThatItHas) {
   EXPECT_EQ(LineBitsPaths::here().front(), LineBitsPaths::kPlain);
-#if defined(__x86_64__)
+#if defined(__SSE2__)
   EXPECT_TRUE(LineBitsPaths::runs_here(LineBitsPaths::kSse2));
+#endif
+#if defined(__x86_64__) && defined(__SSE2__)
   EXPECT_EQ(LineBitsPaths::runs_here(LineBitsPaths::kAvx2), __builtin_cpu_supports("avx2") != 0);
 #endif
 }
