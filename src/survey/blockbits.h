@@ -107,7 +107,7 @@ __attribute__((target("avx2,popcnt"))) inline void block_bits_avx2(const unsigne
       k.stop_comma |= mask32(_mm256_and_si256(same(v, kDot), same(load32(q + 1), kComma))) << at;
     }
     k.rare = k.high | k.marks | k.dash | k.stop_comma;
-    k.letters = static_cast<unsigned>(_mm_popcnt_u64(k.letter));
+    k.letters = static_cast<unsigned>(std::popcount(k.letter));
     out[b] = k;
   }
 }
