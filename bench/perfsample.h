@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "checker/scrutext.h"
+#include "core/scrutext.h"
 
 namespace bench {
 

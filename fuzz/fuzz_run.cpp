@@ -9,8 +9,8 @@
 #include <thread>
 #include <unistd.h>
 
-#include "checker/messages.h"
-#include "checker/procfile.h"
+#include "core/messages.h"
+#include "driver/procfile.h"
 #include "cli/summary.h"
 #include "cli/switches.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "checker/scrutext.h"
+#include "core/scrutext.h"
 
 namespace scrutext::fuzz {
 

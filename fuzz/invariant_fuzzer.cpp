@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "checker/messages.h"
+#include "core/messages.h"
 #include "fuzz_run.h"
 
 using namespace scrutext;

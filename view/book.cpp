@@ -3,7 +3,7 @@
 #include <cinttypes>
 #include <cstdio>
 
-#include "checker/messages.h"
+#include "core/messages.h"
 
 namespace scrutext::view {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "checker/output.h"
-#include "checker/scrutext.h"
+#include "core/output.h"
+#include "core/scrutext.h"
 
 namespace scrutext::view {
 

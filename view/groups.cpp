@@ -1,6 +1,6 @@
 #include "groups.h"
 
-#include "checker/messages.h"
+#include "core/messages.h"
 
 namespace scrutext::view {
 

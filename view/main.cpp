@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include "book.h"
-#include "checker/messages.h"
-#include "checker/procfile.h"
+#include "core/messages.h"
+#include "driver/procfile.h"
 #include "cli/switches.h"
 #include "options.h"
 #include "page.h"

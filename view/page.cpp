@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "assets.h"
-#include "checker/messages.h"
+#include "core/messages.h"
 #include "escape.h"
 #include "groups.h"
 #include "sha256.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "book.h"
-#include "checker/output.h"
+#include "core/output.h"
 
 namespace scrutext::view {
 

@@ -5,7 +5,7 @@
 #include <regex>
 
 #include "assets.h"
-#include "checker/messages.h"
+#include "core/messages.h"
 #include "sha256.h"
 #include "testkit.h"
 

@@ -5,7 +5,7 @@
 
 #include <sstream>
 
-#include "checker/messages.h"
+#include "core/messages.h"
 #include "groups.h"
 #include "tally.h"
 #include "testkit.h"

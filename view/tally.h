@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "book.h"
-#include "checker/messages.h"
+#include "core/messages.h"
 
 namespace scrutext::view {
 

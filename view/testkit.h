@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "book.h"
-#include "checker/procfile.h"
+#include "driver/procfile.h"
 #include "cli/switches.h"
 #include "cp1252.h"
 #include "page.h"

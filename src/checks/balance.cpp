@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "checker/report.h"
+#include "core/report.h"
 #include "checks/lineshape.h"
 #include "input/charclass.h"
 #include "input/placewalk.h"

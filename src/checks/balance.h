@@ -1,7 +1,7 @@
 // Paragraphs, and the balance of their quotes and brackets.
 #pragma once
 
-#include "checker/scrutext.h"
+#include "core/scrutext.h"
 
 namespace scrutext {
 

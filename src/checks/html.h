@@ -1,7 +1,7 @@
 // Leftover HTML: a tag, or a character entity.
 #pragma once
 
-#include "checker/scrutext.h"
+#include "core/scrutext.h"
 
 namespace scrutext {
 

@@ -1,7 +1,7 @@
 // Checks on single characters and on the shape of the line.
 #pragma once
 
-#include "checker/scrutext.h"
+#include "core/scrutext.h"
 
 namespace scrutext {
 

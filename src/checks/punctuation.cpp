@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "checker/report.h"
+#include "core/report.h"
 #include "input/charclass.h"
 #include "input/placewalk.h"
 

@@ -1,7 +1,7 @@
 // Spacing of punctuation marks, quotes, hyphens and brackets.
 #pragma once
 
-#include "checker/scrutext.h"
+#include "core/scrutext.h"
 
 namespace scrutext {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "checker/report.h"
+#include "core/report.h"
 #include "checks/wordscan.h"
 #include "checks/wordtables.h"
 #include "input/charclass.h"

@@ -2,7 +2,7 @@
 // inside words, likely typos and a lone 0 or 1.
 #pragma once
 
-#include "checker/scrutext.h"
+#include "core/scrutext.h"
 
 namespace scrutext {
 

@@ -6,7 +6,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "checker/scrutext.h"
+#include "core/scrutext.h"
 #include "input/charclass.h"
 
 namespace scrutext {

@@ -5,7 +5,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "checker/scrutext.h"
+#include "core/scrutext.h"
 #include "input/charclass.h"
 #include "input/linebits.h"
 

@@ -1,7 +1,7 @@
 // The help text.
 #pragma once
 
-#include "checker/output.h"
+#include "core/output.h"
 
 namespace scrutext {
 

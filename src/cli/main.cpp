@@ -3,8 +3,8 @@
 #include <memory>
 #include <unistd.h>
 
-#include "checker/messages.h"
-#include "checker/procfile.h"
+#include "core/messages.h"
+#include "driver/procfile.h"
 #include "cli/help.h"
 #include "cli/summary.h"
 #include "cli/switches.h"

@@ -1,6 +1,6 @@
 #include "cli/summary.h"
 
-#include "checker/messages.h"
+#include "core/messages.h"
 
 namespace scrutext {
 

@@ -1,7 +1,7 @@
 // The overview table of query counts.
 #pragma once
 
-#include "checker/scrutext.h"
+#include "core/scrutext.h"
 
 namespace scrutext {
 

@@ -2,7 +2,7 @@
 // adjustments that give each flag its meaning.
 #pragma once
 
-#include "checker/scrutext.h"
+#include "core/scrutext.h"
 
 namespace scrutext {
 

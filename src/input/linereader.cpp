@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "checker/report.h"
+#include "core/report.h"
 #include "input/plainrun.h"
 
 namespace scrutext {

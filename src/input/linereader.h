@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "checker/scrutext.h"
+#include "core/scrutext.h"
 #include "input/infile.h"
 #include "input/plainrun.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "checker/messages.h"
+#include "core/messages.h"
 #include "input/charclass.h"
 #include "input/linereader.h"
 #include "survey/blockbits.h"

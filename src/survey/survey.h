@@ -2,7 +2,7 @@
 // footer lie, which kinds of query it would flood, and whether it is text.
 #pragma once
 
-#include "checker/scrutext.h"
+#include "core/scrutext.h"
 #include "input/infile.h"
 
 namespace scrutext {

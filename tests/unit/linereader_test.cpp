@@ -13,8 +13,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "checker/output.h"
-#include "checker/scrutext.h"
+#include "core/output.h"
+#include "core/scrutext.h"
 #include "input/infile.h"
 #include "input/plainrun.h"
 

@@ -1,4 +1,4 @@
-#include "checker/report.h"
+#include "core/report.h"
 
 #include <cstring>
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "checker/messages.h"
-#include "checker/scrutext.h"
+#include "core/messages.h"
+#include "core/scrutext.h"
 
 namespace scrutext {
 

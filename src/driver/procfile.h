@@ -1,7 +1,7 @@
 // Checking one file: the first pass, then the checking pass line by line.
 #pragma once
 
-#include "checker/scrutext.h"
+#include "core/scrutext.h"
 
 namespace scrutext {
 

@@ -1,8 +1,8 @@
-#include "checker/procfile.h"
+#include "driver/procfile.h"
 
 #include <cstring>
 
-#include "checker/messages.h"
+#include "core/messages.h"
 #include "checks/balance.h"
 #include "checks/html.h"
 #include "checks/lineshape.h"

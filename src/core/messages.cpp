@@ -1,4 +1,4 @@
-#include "checker/messages.h"
+#include "core/messages.h"
 
 #include <cinttypes>
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "checker/output.h"
+#include "core/output.h"
 #include "checks/quietwords.h"
 #include "input/linebits.h"
 

@@ -1,4 +1,4 @@
-#include "checker/output.h"
+#include "core/output.h"
 
 #include <cerrno>
 #include <cstdarg>

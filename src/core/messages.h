@@ -1,7 +1,7 @@
 // Every text the program writes, each as one literal in one place.
 #pragma once
 
-#include "checker/scrutext.h"
+#include "core/scrutext.h"
 
 namespace scrutext {
 
