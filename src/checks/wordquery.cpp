@@ -170,7 +170,7 @@ void query_word(Run &r) {
 }
 
 // The checks of the word in inword, of len characters.
-void check_word(Run &r, size_t len) {
+bool check_word(Run &r, size_t len) {
   ChkState &st = r.st;
   bool quiet = true;
   if (mixdigit(st.inword)) {
@@ -189,7 +189,7 @@ void check_word(Run &r, size_t len) {
     report(r, {MSG_STANDALONE, r.aline, r.linecnt, -1, 0, st.inword});
     quiet = false;
   }
-  if (quiet) st.quiet_words.add(st.inword, len);
+  return quiet;
 }
 
 // The queries of the line as a whole, which come before those of its words.
@@ -200,12 +200,12 @@ void line_queries(Run &r, bool he_be) {
 
 // The checks of a word that was not found quiet, the line's own queries
 // coming first. Kept out of the walk, which it would crowd.
-[[gnu::noinline]] void check_unquiet(Run &r, const char *word, size_t len, bool *line_queried) {
+[[gnu::noinline]] void check_unquiet(Run &r, QuietWords &quiet, const char *word, size_t len, bool *line_queried) {
   if (!*line_queried) line_queries(r, has_he_be(r));
   *line_queried = true;
   memcpy(r.st.inword, word, len);
   r.st.inword[len] = '\0';
-  check_word(r, len);
+  if (check_word(r, len)) quiet.add(r.st.inword, len);
 }
 
 // The word of two characters is the "be" or "he" of a he/be text, all of
@@ -222,10 +222,10 @@ bool starts_he_be(const Run &r, const char *word) {
 
 }  // namespace
 
-void word_checks(Run &r) {
+void word_checks(Run &r, QuietWords &quiet) {
+  static_assert(kLineReadAhead >= static_cast<int>(QuietWords::kReadAhead));
   if (r.alen == 0) return;  // an empty line holds no word and no text to query
-  ChkState &st = r.st;
-  st.quiet_words.use_with(r.pswit[SW_T], r.pswit[SW_X]);
+  quiet.use_with(r.pswit[SW_T], r.pswit[SW_X]);
   // Without T a word draws a query only when it holds a digit, so a line
   // without digits needs no walk over its words.
   if (!r.flag(SW_T) && !holds_digit(r.aline, r.alen)) {
@@ -244,8 +244,8 @@ void word_checks(Run &r) {
   while (words.next(&word, &len)) {
     if (len == 2 && starts_he_be(r, word)) [[unlikely]]
       he_be = true;
-    if (!st.quiet_words.contains(word, len)) [[unlikely]]
-      check_unquiet(r, word, len, &line_queried);
+    if (!quiet.contains(word, len)) [[unlikely]]
+      check_unquiet(r, quiet, word, len, &line_queried);
   }
   if (!line_queried) line_queries(r, he_be);
 }

@@ -2,10 +2,13 @@
 // inside words, likely typos and a lone 0 or 1.
 #pragma once
 
+#include "checks/quietwords.h"
 #include "core/scrutext.h"
 
 namespace scrutext {
 
-void word_checks(Run &r);
+// The words that drew no query are kept in quiet, which the caller holds
+// for the whole file.
+void word_checks(Run &r, QuietWords &quiet);
 
 }  // namespace scrutext

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "core/output.h"
-#include "checks/quietwords.h"
 #include "input/linebits.h"
 
 namespace scrutext {
@@ -26,6 +25,7 @@ enum Counter {
 inline constexpr int kLineMax = 2047;      // characters the checking pass keeps of a line
 inline constexpr int kLineBuf = kLineMax + 1;
 static_assert(kLineMax <= LineBits::kMaxLen);
+inline constexpr int kLineReadAhead = 16;  // bytes past a line's end that the scans may read
 inline constexpr int kWordMax = 50;        // characters of one word
 inline constexpr int kParaStartMax = 79;   // characters of a paragraph's first line kept for echo
 inline constexpr int kQwordCount = 40;     // entries of the queried-word memory
@@ -73,7 +73,6 @@ struct ChkState {
   char inword[kWordMax + 1] = {};
   char testword[kWordMax + 1] = {};
   int qword_index = 0;
-  QuietWords quiet_words;
 };
 
 // Receives every query as a record, beside (or instead of) the text report.
@@ -103,7 +102,7 @@ struct Run {
   int64_t linecnt = 0;
   int64_t checked_linecnt = 0;
 
-  char aline[kLineBuf + QuietWords::kReadAhead] = {};  // room to read ahead of its last word
+  char aline[kLineBuf + kLineReadAhead] = {};  // room to read ahead of its last word
   int alen = 0;                    // text length of aline (up to its first NUL)
   LineBits bits;                   // where aline's characters of interest stand
   char prevline[kLineBuf] = {};

@@ -1,6 +1,7 @@
 #include "driver/procfile.h"
 
 #include <cstring>
+#include <memory>
 
 #include "core/messages.h"
 #include "checks/balance.h"
@@ -54,12 +55,12 @@ void echo_header_field(Run &r) {
 }
 
 // The checks of one line, in the order in which they report.
-void checkline(Run &r) {
+void checkline(Run &r, QuietWords &quiet) {
   balance_report_stored(r);   // queries stored at the last paragraph's end
   balance_scan(r);            // quotes and brackets; is the line empty?
   balance_parastart(r);       // a paragraph start, with its lower-case check
   lineshape_checks(r);        // dashes, odd characters, long and short lines
-  word_checks(r);             // he/be, From, digits, capitals, typos
+  word_checks(r, quiet);      // he/be, From, digits, capitals, typos
   punctuation_checks(r);      // spacing of marks and quotes, brackets
   html_checks(r);             // tags and entities
   if (r.st.isemptyline) {
@@ -68,7 +69,7 @@ void checkline(Run &r) {
   }
 }
 
-void checking_pass(Run &r, InFile &f) {
+void checking_pass(Run &r, InFile &f, QuietWords &quiet) {
   ChkState &st = r.st;
   r.linecnt = 0;
   st.quot = 0;
@@ -89,7 +90,7 @@ void checking_pass(Run &r, InFile &f) {
     r.bits.classify(r.aline, r.alen);
     r.checked_linecnt++;
     st.isemptyline = 1;
-    checkline(r);
+    checkline(r, quiet);
     copy_short(r.prevline, r.aline, static_cast<size_t>(r.alen) + 1);
     r.prevlen = r.alen;
   }
@@ -116,7 +117,8 @@ int procfile(Run &r, const char *filename) {
 
   if (!f.rewind()) return cannot_read(r, filename);
   survey_textstart(r);
-  checking_pass(r, f);
+  auto quiet = std::make_unique<QuietWords>();  // the words of this file that drew no query
+  checking_pass(r, f, *quiet);
   if (f.error()) return cannot_read(r, filename);
   f.close();
 
