@@ -59,7 +59,7 @@ void BM_flgets(benchmark::State &state) {
   int stored = 0, text = 0;
   for (auto _ : state) {
     f.rewind();
-    while (scrutext::flgets(r->aline, scrutext::kLineMax, f, 1, *r, &stored, &text) != nullptr)
+    while (scrutext::flgets(r->aline, scrutext::kLineMax, f, r->ends, &stored, &text) != nullptr)
       benchmark::DoNotOptimize(text);
   }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(sample().size()));

@@ -6,6 +6,7 @@
 
 #include "core/output.h"
 #include "input/linebits.h"
+#include "input/lineends.h"
 
 namespace scrutext {
 
@@ -105,6 +106,7 @@ struct Run {
   char aline[kLineBuf + kLineReadAhead] = {};  // room to read ahead of its last word
   int alen = 0;                    // text length of aline (up to its first NUL)
   LineBits bits;                   // where aline's characters of interest stand
+  LineEnds ends;                   // aline's irregular line ends
   char prevline[kLineBuf] = {};
   int prevlen = 0;
   char wrk[kLineBuf] = {};

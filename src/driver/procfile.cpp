@@ -6,6 +6,7 @@
 #include "core/messages.h"
 #include "checks/balance.h"
 #include "checks/html.h"
+#include "checks/lineend.h"
 #include "checks/lineshape.h"
 #include "checks/punctuation.h"
 #include "checks/wordquery.h"
@@ -79,8 +80,9 @@ void checking_pass(Run &r, InFile &f, QuietWords &quiet) {
   st.lastblen = 0;
   static_assert(sizeof r.aline >= kLineMax + 16);
   int stored = 0, text = 0;
-  while (flgets(r.aline, kLineMax, f, r.linecnt + 1, r, &stored, &text) != nullptr) {
+  while (flgets(r.aline, kLineMax, f, r.ends, &stored, &text) != nullptr) {
     r.linecnt++;
+    lineend_checks(r, r.ends);  // every line, header and footer too
     if (r.listener != nullptr) r.listener->line(r.linecnt, r.aline, stored);
     if (is_skipped(r)) {
       if (r.flag(SW_H)) echo_header_field(r);

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "core/report.h"
 #include "input/plainrun.h"
 
 namespace scrutext {
@@ -26,13 +25,13 @@ int fgetline(char *buf, int limit, InFile &f) {
   return n;
 }
 
-char *flgets_slow(char *theline, int maxlen, InFile &thefile, int64_t lcnt, Run &r, int *stored, int *text) {
-  const bool check = r.flag(SW_L);
+char *flgets_slow(char *theline, int maxlen, InFile &thefile, LineEnds &ends, int *stored, int *text) {
   int len = 0;
   int nul = -1;   // where the first NUL was stored
   bool isCR = false;
   bool any = false;
   theline[0] = '\0';
+  ends.clear();
   for (;;) {
     // Take the plain characters up to the next byte below 14 in one
     // stretch; a line that ends in CR LF ends here.
@@ -62,15 +61,15 @@ char *flgets_slow(char *theline, int maxlen, InFile &thefile, int64_t lcnt, Run 
     }
     any = true;
     if (c == '\n') {
-      if (!isCR && check) report(r, {MSG_NO_CR, theline, lcnt});
+      if (!isCR) ends.add(LineEnds::NO_CR, len);
       break;
     }
     if (c == '\r') {
-      if (isCR && check) report(r, {MSG_TWO_CRS, theline, lcnt});
+      if (isCR) ends.add(LineEnds::TWO_CRS, len);
       isCR = true;
       continue;
     }
-    if (isCR && check) report(r, {MSG_CR_WITHOUT_LF, theline, lcnt, len + 1});
+    if (isCR) ends.add(LineEnds::CR_WITHOUT_LF, len);
     if (c == '\0' && nul < 0) nul = len;
     theline[len++] = static_cast<char>(c);
     theline[len] = '\0';

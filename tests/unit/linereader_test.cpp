@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "checks/lineend.h"
 #include "core/output.h"
 #include "core/scrutext.h"
 #include "input/infile.h"
@@ -74,8 +75,10 @@ Read read_checked(const std::string &bytes, int flags = L | E) {
   int stored = -1;
   char *line = run->aline;
   int64_t lcnt = 0;
-  while (flgets(line, kLineMax, *file, lcnt + 1, *run, &stored) != nullptr) {
+  while (flgets(line, kLineMax, *file, run->ends, &stored) != nullptr) {
     lcnt++;
+    run->linecnt = lcnt;
+    lineend_checks(*run, run->ends);
     got.lines.emplace_back(line, static_cast<size_t>(stored));
     if (lcnt > 100000) break;   // a reader that never reaches the end
   }
@@ -205,7 +208,7 @@ struct Opened {
     run->err = &out;
     EXPECT_EQ(file->open(tmp.path()), InFile::OK);
   }
-  char *next(int *stored) { return flgets(run->aline, kLineMax, *file, 1, *run, stored); }
+  char *next(int *stored) { return flgets(run->aline, kLineMax, *file, run->ends, stored); }
 
   TempFile tmp;
   std::unique_ptr<scrutext::Run> run = std::make_unique<scrutext::Run>();
@@ -279,7 +282,7 @@ TEST(LineReader, TextEndsAtTheFirstNul) {
   for (const Case &c : cases) {
     Opened f(c.bytes);
     int stored = -1, text = -1;
-    ASSERT_NE(flgets(f.run->aline, kLineMax, *f.file, 1, *f.run, &stored, &text), nullptr);
+    ASSERT_NE(flgets(f.run->aline, kLineMax, *f.file, f.run->ends, &stored, &text), nullptr);
     EXPECT_EQ(stored, c.stored);
     EXPECT_EQ(text, c.text);
   }

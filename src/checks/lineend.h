@@ -1,0 +1,14 @@
+// Irregular line ends: the library's e-texts end every line with CR LF.
+#pragma once
+
+#include "core/scrutext.h"
+#include "input/lineends.h"
+
+namespace scrutext {
+
+// Reports what the reader recorded of line r.linecnt's ends, when line-end
+// checks are on; each query echoes the line as far as the reader had
+// stored it when it met the line end.
+void lineend_checks(Run &r, const LineEnds &ends);
+
+}  // namespace scrutext
