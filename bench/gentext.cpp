@@ -11,6 +11,13 @@
 //             kilobytes long
 //   nonascii  a text whose vowels are often accented Windows-1252 letters,
 //             many bytes above 127 but not so many that the text is refused
+//   utf8      the clean text as a modern UTF-8 release: a byte order mark,
+//             curly quotes, em dashes, some ellipses, a few accented names
+//             and loanwords
+//   utf8render
+//             the 8-bit rendering of the utf8 text, which is what the
+//             checker reads a UTF-8 text as: the same lines, Latin-1 letters
+//             as their bytes, the marks as ASCII, no byte order mark
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +26,8 @@
 
 #include "faults.h"
 #include "prose.h"
+#include "render.h"
+#include "typeset.h"
 
 namespace {
 
@@ -59,25 +68,40 @@ const char *const kLicence[] = {
   "",
 };
 
+// How the paragraphs are set and the file is written.
+enum class Form {
+  plain,     // as the prose comes
+  utf8,      // typeset in UTF-8, after a byte order mark
+  rendered,  // typeset, then written as its 8-bit rendering
+};
+
 struct Kind {
   const char *name;
   bench::ProseStyle style;
   bool wrapped;
   unsigned faults_per_mille;
   unsigned giant_per_mille;  // paragraphs that run on for hundreds of kilobytes
+  Form form;
 };
 
 const Kind kKinds[] = {
-  {"clean", {true, 2, 8, 0}, true, 0, 0},
-  {"messy", {true, 2, 8, 0}, true, 350, 0},
-  {"longlines", {true, 3, 40, 0}, false, 0, 1},
-  {"nonascii", {true, 2, 8, 700}, true, 0, 0},
+  {"clean", {true, 2, 8, 0}, true, 0, 0, Form::plain},
+  {"messy", {true, 2, 8, 0}, true, 350, 0, Form::plain},
+  {"longlines", {true, 3, 40, 0}, false, 0, 1, Form::plain},
+  {"nonascii", {true, 2, 8, 700}, true, 0, 0, Form::plain},
+  {"utf8", {true, 2, 8, 0}, true, 0, 0, Form::utf8},
+  {"utf8render", {true, 2, 8, 0}, true, 0, 0, Form::rendered},
 };
 
+const char kByteOrderMark[] = "\xef\xbb\xbf";
+
+// Counts the bytes of the lines as given even when it writes their
+// rendering, so that a text and its rendering end at the same line.
 class Writer {
  public:
+  explicit Writer(bool rendered = false) : rendered_(rendered) {}
   void line(const std::string &text, const char *end = "\r\n") {
-    buf_ += text;
+    buf_ += rendered_ ? bench::render(text) : text;
     buf_ += end;
     written_ += text.size() + strlen(end);
     if (buf_.size() > (1u << 20)) flush();
@@ -87,8 +111,11 @@ class Writer {
     buf_.clear();
   }
   size_t written() const { return written_; }
+  // Bytes that are not counted, such as a byte order mark.
+  void uncounted(const char *bytes) { buf_ += bytes; }
 
  private:
+  bool rendered_;
   std::string buf_;
   size_t written_ = 0;
 };
@@ -117,7 +144,7 @@ size_t footer_size() {
   return probe.written();
 }
 
-std::vector<Line> paragraph_lines(const Kind &kind, bench::Prose &prose) {
+std::vector<Line> paragraph_lines(const Kind &kind, bench::Prose &prose, bench::Typesetter &typesetter) {
   std::string text = prose.paragraph();
   if (kind.giant_per_mille > 0 && prose.random().chance(kind.giant_per_mille)) {
     const size_t goal = 100000 + prose.random().below(200000);
@@ -127,7 +154,9 @@ std::vector<Line> paragraph_lines(const Kind &kind, bench::Prose &prose) {
     }
   }
   std::vector<Line> lines;
-  if (kind.wrapped) {
+  if (kind.form != Form::plain) {
+    for (std::string &l : bench::wrap_rendered(typesetter.set(text), 72)) lines.push_back({l});
+  } else if (kind.wrapped) {
     for (std::string &l : bench::wrap(text, 72)) lines.push_back({l});
   } else {
     lines.push_back({text});
@@ -138,7 +167,9 @@ std::vector<Line> paragraph_lines(const Kind &kind, bench::Prose &prose) {
 
 void write_text(const Kind &kind, size_t bytes, uint64_t seed) {
   bench::Prose prose(seed, kind.style);
-  Writer w;
+  bench::Typesetter typesetter(seed);
+  Writer w(kind.form == Form::rendered);
+  if (kind.form == Form::utf8) w.uncounted(kByteOrderMark);
   write_header(w);
   const size_t body_end = bytes > footer_size() ? bytes - footer_size() : 0;
   int chapter = 0;
@@ -149,7 +180,7 @@ void write_text(const Kind &kind, size_t bytes, uint64_t seed) {
     w.line(prose.chapter_title());
     w.line("");
     for (size_t n = 30 + prose.random().below(50); n > 0 && w.written() < body_end; n--) {
-      for (const Line &l : paragraph_lines(kind, prose)) w.line(l.text, l.end);
+      for (const Line &l : paragraph_lines(kind, prose, typesetter)) w.line(l.text, l.end);
       w.line("");
     }
     w.line("");
@@ -159,7 +190,7 @@ void write_text(const Kind &kind, size_t bytes, uint64_t seed) {
 }
 
 int usage() {
-  fputs("Usage: gentext clean|messy|longlines|nonascii MEGABYTES [SEED]\n", stderr);
+  fputs("Usage: gentext clean|messy|longlines|nonascii|utf8|utf8render MEGABYTES [SEED]\n", stderr);
   return 2;
 }
 
