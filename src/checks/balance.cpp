@@ -105,6 +105,7 @@ void balance_parastart(Run &r) {
   size_t n = r.alen < kParaStartMax ? static_cast<size_t>(r.alen) : kParaStartMax;
   memcpy(st.parastart, r.aline, n);
   st.parastart[n] = '\0';
+  if (r.utf8) raw_span(r, 0, static_cast<int64_t>(n), st.parastart_raw, sizeof st.parastart_raw);
   para_lowercase_start(r);
   st.isnewpara = 0;
 }

@@ -18,7 +18,7 @@ void quote_markup(Run &r, char open, char close, int msg) {
   size_t n = static_cast<size_t>(to - from) + 1;
   memcpy(r.wrk, from, n);
   r.wrk[n] = '\0';
-  report(r, {msg, r.aline, r.linecnt, -1, 0, r.wrk});
+  report(r, {msg, r.aline, r.linecnt, -1, 0, r.wrk, nullptr, from - r.aline});
 }
 
 }  // namespace

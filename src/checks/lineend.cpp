@@ -16,8 +16,12 @@ void lineend_checks(Run &r, const LineEnds &ends) {
   if (ends.n == 0 || !r.flag(SW_L)) return;
   for (int k = 0; k < ends.n; k++) {
     const LineEnds::Event &e = ends.events[k];
-    memcpy(r.wrk, r.aline, static_cast<size_t>(e.len));
-    r.wrk[e.len] = '\0';
+    if (r.utf8) {
+      raw_span(r, 0, e.len, r.wrk, sizeof r.wrk);
+    } else {
+      memcpy(r.wrk, r.aline, static_cast<size_t>(e.len));
+      r.wrk[e.len] = '\0';
+    }
     for (int64_t i = 0; i < e.count; i++) report(r, {kMessage[e.kind], r.wrk, r.linecnt, e.len + 1});
   }
 }

@@ -28,7 +28,7 @@ void odd_characters(Run &r) {
     const unsigned char c = static_cast<unsigned char>(r.aline[k]);
     if (c >= 32 && c <= 126 && c != '~' && c != '*') continue;
     if (!non_ascii && ((c < 32 && c != 9 && c != 10) || c > 126)) {
-      report(r, {MSG_NON_ASCII, r.aline, r.linecnt, -1, c});
+      report(r, {MSG_NON_ASCII, r.aline, r.linecnt, -1, r.char_value(k)});
       non_ascii = true;
     }
     if (!tab && c == '\t') {
@@ -47,17 +47,17 @@ void odd_characters(Run &r) {
 }
 
 void long_line(Run &r) {
-  if (r.st.warn_long && r.alen > 75) report(r, {MSG_LONG_LINE, r.aline, r.linecnt, -1, r.alen});
+  if (r.st.warn_long && r.achars > 75) report(r, {MSG_LONG_LINE, r.aline, r.linecnt, -1, r.achars});
 }
 
 // A short line inside a paragraph is reported as the line before this one.
 void short_line(Run &r) {
   ChkState &st = r.st;
-  if (st.warn_short && r.alen > 2 && st.lastlen > 2 && st.lastlen < 55 && st.lastblen > 55 &&
+  if (st.warn_short && r.achars > 2 && st.lastlen > 2 && st.lastlen < 55 && st.lastblen > 55 &&
       st.laststart != ' ')
-    report(r, {MSG_SHORT_LINE, r.prevline, r.linecnt - 1, -1, r.prevlen});
+    report(r, {MSG_SHORT_LINE, r.prevline, r.linecnt - 1, -1, r.prevchars});
   st.lastblen = st.lastlen;
-  st.lastlen = static_cast<unsigned>(r.alen);
+  st.lastlen = static_cast<unsigned>(r.achars);
   st.laststart = r.aline[0];
 }
 

@@ -82,7 +82,7 @@ bool capitals_in_word(Run &r, size_t len) {
       bool accepted = (i == 2 && strncmp(tw, "mc", 2) == 0) || (i == 3 && strncmp(tw, "mac", 3) == 0) ||
                       (i > 0 && tw[i - 1] == '\'');
       if (!accepted) {
-        report(r, {MSG_UPPER_IN_WORD, r.aline, r.linecnt, -1, 0, r.st.inword});
+        report(r, {MSG_UPPER_IN_WORD, r.aline, r.linecnt, -1, 0, r.st.inword, nullptr, r.st.word_at});
         return true;
       }
     }
@@ -165,8 +165,12 @@ void query_word(Run &r) {
     }
   }
   if (isdup) return;
-  if (st.qword_index < kQwordCount && strlen(tw) < kQwordLen) strcpy(r.qword[st.qword_index++], tw);
-  report(r, {MSG_QUERY_WORD, r.aline, r.linecnt, -1, 0, st.inword, remembered ? kNotReportingDuplicates : nullptr});
+  if (st.qword_index < kQwordCount && strlen(tw) < kQwordLen) {
+    if (r.utf8) raw_span(r, st.word_at, static_cast<int64_t>(strlen(tw)), r.qword_raw[st.qword_index], kQwordLen * 4);
+    strcpy(r.qword[st.qword_index++], tw);
+  }
+  report(r, {MSG_QUERY_WORD, r.aline, r.linecnt, -1, 0, st.inword, remembered ? kNotReportingDuplicates : nullptr,
+             st.word_at});
 }
 
 // The checks of the word in inword, of len characters.
@@ -174,7 +178,7 @@ bool check_word(Run &r, size_t len) {
   ChkState &st = r.st;
   bool quiet = true;
   if (mixdigit(st.inword)) {
-    report(r, {MSG_DIGIT_IN_WORD, r.aline, r.linecnt, -1, 0, st.inword});
+    report(r, {MSG_DIGIT_IN_WORD, r.aline, r.linecnt, -1, 0, st.inword, nullptr, st.word_at});
     quiet = false;
   }
   if (r.flag(SW_T)) {
@@ -186,7 +190,7 @@ bool check_word(Run &r, size_t len) {
     }
   }
   if (r.flag(SW_X) && len == 1 && (st.inword[0] == '0' || st.inword[0] == '1')) {
-    report(r, {MSG_STANDALONE, r.aline, r.linecnt, -1, 0, st.inword});
+    report(r, {MSG_STANDALONE, r.aline, r.linecnt, -1, 0, st.inword, nullptr, st.word_at});
     quiet = false;
   }
   return quiet;
@@ -203,6 +207,7 @@ void line_queries(Run &r, bool he_be) {
 [[gnu::noinline]] void check_unquiet(Run &r, QuietWords &quiet, const char *word, size_t len, bool *line_queried) {
   if (!*line_queried) line_queries(r, has_he_be(r));
   *line_queried = true;
+  r.st.word_at = word - r.aline;
   memcpy(r.st.inword, word, len);
   r.st.inword[len] = '\0';
   if (check_word(r, len)) quiet.add(r.st.inword, len);

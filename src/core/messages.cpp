@@ -47,6 +47,9 @@ const Message kMessages[kMsgCount] = {
 
   {CNT_HTML, Form::plain, "HTML Tag? %s "},
   {CNT_HTML, Form::plain, "HTML symbol? %s "},
+
+  {CNT_BIN, Form::column, "Encoding damage? %s"},
+  {CNT_PUNCT, Form::column, "Quote faces the wrong way?"},
 };
 
 const char kNotReportingDuplicates[] = " - not reporting duplicates";
@@ -78,6 +81,7 @@ const char kHeaderField[] = "    %s\n";
 const char kHeaderFieldEdition[] = "    %s\n\n";
 const char kDuplicateNote[] = "\nNote: Queried word %s was duplicated %" PRId64 " time%s\n";
 
+const char kReadAsUtf8[] = "   --> This file is UTF-8: checking its characters, not its bytes.\n";
 const char kDuplicateHeader[] = "   --> Duplicate header?\n";
 const char kDuplicateFooter[] = "   --> Duplicate footer?\n";
 const char kWarnSpaceAtEnd[] = "   --> %" PRId64 " lines in this file have white space at end\n";

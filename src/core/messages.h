@@ -34,6 +34,8 @@ enum Msg {
   MSG_UNSPACED_BRACKET,
   // markup
   MSG_HTML_TAG, MSG_HTML_SYMBOL,
+  // UTF-8 texts only
+  MSG_ENCODING_DAMAGE, MSG_QUOTE_FACING,
   kMsgCount
 };
 
@@ -59,6 +61,7 @@ extern const char kHeaderFieldEdition[];
 extern const char kDuplicateNote[];
 
 // First-pass warnings and findings.
+extern const char kReadAsUtf8[];
 extern const char kDuplicateHeader[];
 extern const char kDuplicateFooter[];
 extern const char kWarnSpaceAtEnd[];

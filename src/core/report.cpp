@@ -41,15 +41,56 @@ size_t expand(char *dst, size_t cap, const Message &m, const Query &q) {
   return n;
 }
 
+// The echo of a query in a UTF-8 file: the file's own bytes of the line
+// the checks read as its rendering.
+const char *own_bytes(const Run &r, const char *echo) {
+  if (echo == r.aline) return r.u.raw();
+  if (echo == r.prevline) return r.prevraw;
+  if (echo == r.st.parastart) return r.st.parastart_raw;
+  return echo;
+}
+
+// A column of the rendering (place k + 1) as the column of its character
+// in the line.
+int64_t char_column(const Run &r, int64_t column) {
+  if (column < 1) return column;
+  return r.u.chars_before(static_cast<int>(column - 1)) + 1;
+}
+
 }  // namespace
 
-void report(Run &r, const Query &q) {
-  const Message &m = kMessages[q.msg];
+size_t raw_span(const Run &r, int64_t from, int64_t len, char *dst, size_t cap) {
+  const Utf8Line &u = r.u;
+  const int at = static_cast<int>(from);
+  int first = at < u.rendered() ? u.char_at(at) : u.chars_before(at);
+  int last = u.chars_before(static_cast<int>(from + len));
+  if (first > u.chars()) first = u.chars();
+  if (last > u.chars()) last = u.chars();
+  if (last < first) last = first;
+  size_t n = static_cast<size_t>(u.raw_at(last) - u.raw_at(first));
+  if (n > cap - 1) n = cap - 1;
+  memcpy(dst, u.raw() + u.raw_at(first), n);
+  dst[n] = '\0';
+  return n;
+}
+
+void report(Run &r, const Query &query) {
+  const Message &m = kMessages[query.msg];
   if (r.flag(SW_O) && r.listener == nullptr) {  // only counted: no text to make
     r.counters[m.counter]++;
     return;
   }
-  char text[kLineBuf + 128];
+  Query q = query;
+  char word[kRawBuf];
+  if (r.utf8) {
+    q.echo = own_bytes(r, q.echo);
+    if (m.form != Form::plain) q.column = char_column(r, q.column);
+    if (q.word != nullptr && q.word_at >= 0) {
+      raw_span(r, q.word_at, static_cast<int64_t>(strlen(q.word)), word, sizeof word);
+      q.word = word;
+    }
+  }
+  char text[kRawBuf + 128];
   size_t len = expand(text, sizeof text, m, q);
 
   if (r.listener != nullptr)

@@ -17,6 +17,7 @@ struct Query {
   int64_t num = 0;              // the value of a %d in the message text
   const char *word = nullptr;   // the value of a %s in the message text
   const char *tail = nullptr;   // a note written after the text
+  int64_t word_at = -1;         // where word stands in aline, when it was taken from there
 };
 
 // In overview mode only the query's counter rises; otherwise the echo
@@ -25,5 +26,10 @@ void report(Run &r, const Query &q);
 
 // The common form: a message about the whole line, echoing it.
 void report_line(Run &r, int msg);
+
+// In a UTF-8 file: copies the file's own bytes of the characters whose
+// renderings stand at places [from, from + len) of aline into dst (cap
+// bytes), whole characters only, and terminates them. Returns their length.
+size_t raw_span(const Run &r, int64_t from, int64_t len, char *dst, size_t cap);
 
 }  // namespace scrutext

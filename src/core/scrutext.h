@@ -7,6 +7,7 @@
 #include "core/output.h"
 #include "input/linebits.h"
 #include "input/lineends.h"
+#include "input/utf8line.h"
 
 namespace scrutext {
 
@@ -26,6 +27,8 @@ enum Counter {
 inline constexpr int kLineMax = 2047;      // characters the checking pass keeps of a line
 inline constexpr int kLineBuf = kLineMax + 1;
 static_assert(kLineMax <= LineBits::kMaxLen);
+inline constexpr int kRawBuf = Utf8Line::kRawMax + 1;  // the bytes of a UTF-8 line, terminated
+static_assert(kLineMax <= Utf8Line::kMaxChars);
 inline constexpr int kLineReadAhead = 16;  // bytes past a line's end that the scans may read
 inline constexpr int kWordMax = 50;        // characters of one word
 inline constexpr int kParaStartMax = 79;   // characters of a paragraph's first line kept for echo
@@ -61,6 +64,7 @@ struct ChkState {
   int isemptyline = 0, isnewpara = 0;
   int64_t start_para_line = 0;
   char parastart[kParaStartMax + 2] = {};
+  char parastart_raw[4 * kParaStartMax + 2] = {};  // its own bytes, in a UTF-8 file
   int enddash = 0;
 
   // Quote and bracket tallies of the current paragraph.
@@ -73,6 +77,7 @@ struct ChkState {
   // Words.
   char inword[kWordMax + 1] = {};
   char testword[kWordMax + 1] = {};
+  int64_t word_at = 0;  // where inword stands in aline
   int qword_index = 0;
 };
 
@@ -90,8 +95,12 @@ class QueryListener {
  public:
   virtual ~QueryListener() = default;
   virtual void query(const QueryRecord &rec) = 0;
+  // Called once, before the checking pass: whether the lines given to
+  // line() and the echoes are UTF-8, and the columns count characters.
+  virtual void reading(bool /*utf8*/) {}
   // Every line the checking pass reads, checked or skipped as header or
-  // footer: its number and its len stored characters (NULs among them).
+  // footer: its number and its len stored bytes (NULs among them), the
+  // file's own bytes in a UTF-8 file.
   virtual void line(int64_t /*number*/, const char * /*text*/, int /*len*/) {}
 };
 
@@ -109,11 +118,26 @@ struct Run {
   LineEnds ends;                   // aline's irregular line ends
   char prevline[kLineBuf] = {};
   int prevlen = 0;
-  char wrk[kLineBuf] = {};
+  char wrk[kRawBuf] = {};
+
+  // A UTF-8 file is checked as its 8-bit rendering: aline holds the
+  // rendering, u the line's own bytes and where its characters stand.
+  bool utf8 = false;
+  Utf8Line u;
+  int achars = 0;                  // characters of aline's text: its length for the line checks
+  char prevraw[kRawBuf] = {};      // prevline's own bytes, in a UTF-8 file
+  int prevchars = 0;
+
+  // The value of the character at place k of aline: its byte, or in a
+  // UTF-8 file its code point.
+  uint32_t char_value(int k) const {
+    return utf8 ? u.code_point(u.char_at(k)) : static_cast<unsigned char>(aline[k]);
+  }
 
   ChkState st;
 
   char qword[kQwordCount][kQwordLen] = {};
+  char qword_raw[kQwordCount][4 * kQwordLen] = {};  // their own bytes, in a UTF-8 file
   int64_t dupcnt[kQwordCount] = {};
 
   Output *out = nullptr;           // the report

@@ -5,14 +5,17 @@
 
 #include "core/messages.h"
 #include "checks/balance.h"
+#include "checks/damage.h"
 #include "checks/html.h"
 #include "checks/lineend.h"
 #include "checks/lineshape.h"
 #include "checks/punctuation.h"
+#include "checks/quoteface.h"
 #include "checks/wordquery.h"
 #include "input/infile.h"
 #include "input/linereader.h"
 #include "input/plainrun.h"
+#include "input/utf8line.h"
 #include "survey/survey.h"
 
 namespace scrutext {
@@ -48,11 +51,12 @@ bool is_skipped(const Run &r) {
 // With flag H, the header fields of a skipped line are echoed.
 void echo_header_field(Run &r) {
   const char *l = r.aline;
+  const char *own = r.utf8 ? r.u.raw() : l;
   if (strncmp(l, "Edition:", 8) == 0)
-    r.out->printf(kHeaderFieldEdition, l);
+    r.out->printf(kHeaderFieldEdition, own);
   else if (strncmp(l, "Title:", 6) == 0 || strncmp(l, "Author:", 7) == 0 ||
            strncmp(l, "Release Date:", 13) == 0)
-    r.out->printf(kHeaderField, l);
+    r.out->printf(kHeaderField, own);
 }
 
 // The checks of one line, in the order in which they report.
@@ -61,8 +65,10 @@ void checkline(Run &r, QuietWords &quiet) {
   balance_scan(r);            // quotes and brackets; is the line empty?
   balance_parastart(r);       // a paragraph start, with its lower-case check
   lineshape_checks(r);        // dashes, odd characters, long and short lines
+  damage_check(r);            // UTF-8 read as Windows-1252 and written again
   word_checks(r, quiet);      // he/be, From, digits, capitals, typos
   punctuation_checks(r);      // spacing of marks and quotes, brackets
+  quote_face_check(r);        // curly quotes facing the wrong way
   html_checks(r);             // tags and entities
   if (r.st.isemptyline) {
     balance_paraend(r);       // judge the paragraph's tallies
@@ -70,7 +76,8 @@ void checkline(Run &r, QuietWords &quiet) {
   }
 }
 
-void checking_pass(Run &r, InFile &f, QuietWords &quiet) {
+// The paragraph and line-shape state with which the checking pass begins.
+void start_checking(Run &r) {
   ChkState &st = r.st;
   r.linecnt = 0;
   st.quot = 0;
@@ -78,6 +85,10 @@ void checking_pass(Run &r, InFile &f, QuietWords &quiet) {
   st.laststart = ' ';
   st.lastlen = 0;
   st.lastblen = 0;
+}
+
+void checking_pass(Run &r, InFile &f, QuietWords &quiet) {
+  ChkState &st = r.st;
   static_assert(sizeof r.aline >= kLineMax + 16);
   int stored = 0, text = 0;
   while (flgets(r.aline, kLineMax, f, r.ends, &stored, &text) != nullptr) {
@@ -89,18 +100,49 @@ void checking_pass(Run &r, InFile &f, QuietWords &quiet) {
       continue;
     }
     r.alen = text;
+    r.achars = text;
     r.bits.classify(r.aline, r.alen);
     r.checked_linecnt++;
     st.isemptyline = 1;
     checkline(r, quiet);
     copy_short(r.prevline, r.aline, static_cast<size_t>(r.alen) + 1);
     r.prevlen = r.alen;
+    r.prevchars = r.achars;
+  }
+}
+
+// The same for a UTF-8 file, whose lines the checks read as their 8-bit
+// rendering; the queries echo and quote the file's own bytes.
+void checking_pass_utf8(Run &r, InFile &f, QuietWords &quiet) {
+  ChkState &st = r.st;
+  int stored = 0, text = 0;
+  while (flgets_utf8(r.aline, kLineMax, f, r.u, r.ends, &stored, &text) != nullptr) {
+    r.linecnt++;
+    lineend_checks(r, r.ends);  // every line, header and footer too
+    if (r.listener != nullptr) r.listener->line(r.linecnt, r.u.raw(), r.u.rawlen());
+    if (is_skipped(r)) {
+      if (r.flag(SW_H)) echo_header_field(r);
+      continue;
+    }
+    r.alen = text;
+    r.achars = r.u.chars_before(text);
+    r.bits.classify(r.aline, r.alen);
+    r.checked_linecnt++;
+    st.isemptyline = 1;
+    checkline(r, quiet);
+    memcpy(r.prevline, r.aline, static_cast<size_t>(r.alen) + 1);
+    r.prevlen = r.alen;
+    const int own = r.u.raw_at(r.achars);
+    memcpy(r.prevraw, r.u.raw(), static_cast<size_t>(own));
+    r.prevraw[own] = '\0';
+    r.prevchars = r.achars;
   }
 }
 
 void duplicate_notes(Run &r) {
   for (int k = 0; k < kQwordCount; k++)
-    if (r.dupcnt[k] != 0) r.out->printf(kDuplicateNote, r.qword[k], r.dupcnt[k], r.dupcnt[k] == 1 ? "" : "s");
+    if (r.dupcnt[k] != 0)
+      r.out->printf(kDuplicateNote, r.utf8 ? r.qword_raw[k] : r.qword[k], r.dupcnt[k], r.dupcnt[k] == 1 ? "" : "s");
 }
 
 }  // namespace
@@ -113,14 +155,19 @@ int procfile(Run &r, const char *filename) {
   r.out->printf(kFileHeading, filename);
   if (s == InFile::CANNOT_READ) return cannot_read(r, filename);
 
-  survey_lines(r, f);
-  if (f.error()) return cannot_read(r, filename);
+  if (!survey_lines(r, f) || f.error()) return cannot_read(r, filename);
   if (!survey_verdict(r)) return EXIT_FAIL;
 
   if (!f.rewind()) return cannot_read(r, filename);
+  if (r.utf8) skip_byte_order_mark(f);
   survey_textstart(r);
+  if (r.listener != nullptr) r.listener->reading(r.utf8);
   auto quiet = std::make_unique<QuietWords>();  // the words of this file that drew no query
-  checking_pass(r, f, *quiet);
+  start_checking(r);
+  if (r.utf8)
+    checking_pass_utf8(r, f, *quiet);
+  else
+    checking_pass(r, f, *quiet);
   if (f.error()) return cannot_read(r, filename);
   f.close();
 

@@ -1,6 +1,7 @@
 #include "input/infile.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -64,6 +65,22 @@ void InFile::close() {
   }
   fd_ = -1;
   pos_ = end_ = 0;
+}
+
+size_t InFile::fetch(size_t n) {
+  if (end_ - pos_ >= n) return end_ - pos_;
+  const size_t have = end_ - pos_;
+  memmove(buf_, buf_ + pos_, have);
+  pos_ = 0;
+  end_ = have;
+  while (end_ < n && fd_ >= 0 && !error_) {
+    ssize_t got = read(fd_, buf_ + end_, kBlock - end_);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) error_ = true;
+    if (got <= 0) break;
+    end_ += static_cast<size_t>(got);
+  }
+  return end_ - pos_;
 }
 
 bool InFile::fill() {

@@ -40,6 +40,9 @@ class InFile {
   size_t buffered() const { return end_ - pos_; }
   static constexpr size_t kReadPast = 64;
   void skip(size_t n) { pos_ += n; }
+  // Makes at least n bytes (n at most kReadPast) buffered where the file
+  // still holds them, keeping those not yet taken; returns how many are.
+  size_t fetch(size_t n);
 
   bool error() const { return error_; }
 

@@ -5,8 +5,11 @@
 #include "core/messages.h"
 #include "input/charclass.h"
 #include "input/linereader.h"
+#include "input/utf8decode.h"
+#include "input/utf8line.h"
 #include "survey/blockbits.h"
 #include "survey/piecescan.h"
+#include "survey/surveynotes.h"
 
 namespace scrutext {
 
@@ -48,14 +51,14 @@ bool may_be_footer(const char *line) {
   return false;
 }
 
-void survey_markers(Run &r, char *line, size_t llen) {
+void survey_markers(Run &r, char *line, size_t llen, SurveyNotes &notes) {
   ChkState &st = r.st;
   if (is_smallprint_marker(line, llen)) {
-    if (st.spline != 0) r.out->puts(kDuplicateHeader);
+    if (st.spline != 0) notes.add(kDuplicateHeader);
     st.spline = r.linecnt + 1;
   }
   if (is_start_marker(line)) {
-    if (st.nspline != 0) r.out->puts(kDuplicateHeader);
+    if (st.nspline != 0) notes.add(kDuplicateHeader);
     st.nspline = r.linecnt + 1;
   }
   if ((st.spline != 0 || st.nspline != 0) && may_be_footer(line)) {
@@ -64,7 +67,7 @@ void survey_markers(Run &r, char *line, size_t llen) {
       if (st.footerline == 0)
         st.footerline = r.linecnt;
       else if (st.nspline == 0)
-        r.out->puts(kDuplicateFooter);
+        notes.add(kDuplicateFooter);
     }
   }
   if (st.spline != 0) st.firstline = st.spline;
@@ -113,7 +116,8 @@ bool may_hold_markers(const ChkState &st, const unsigned char *text, size_t llen
 // A line with one of the rare bytes goes through the searches for ".,",
 // the dashes and (on a terminated copy in aline) the markers and footer. (Kept out of line, like the other rare
 // paths, so that the common path stays short.)
-[[gnu::noinline]] void survey_searches(Run &r, const unsigned char *text, size_t llen, const PieceScan &s) {
+[[gnu::noinline]] void survey_searches(Run &r, const unsigned char *text, size_t llen, const PieceScan &s,
+                                       SurveyNotes &notes) {
   ChkState &st = r.st;
   if (s.has(PieceScan::STOP_COMMA) && has_stop_comma(text, llen)) st.dotcomma++;
   if (s.has(PieceScan::DASH)) count_dashes(st, text, llen);
@@ -121,7 +125,7 @@ bool may_hold_markers(const ChkState &st, const unsigned char *text, size_t llen
   char *line = r.aline;
   memcpy(line, text, llen);
   line[llen] = '\0';
-  survey_markers(r, line, llen);
+  survey_markers(r, line, llen, notes);
 }
 
 // A NUL byte ends the line's text, its line end included; what it hides
@@ -151,8 +155,10 @@ bool may_hold_markers(const ChkState &st, const unsigned char *text, size_t llen
 }
 
 // One piece, as the walk found it at p. The statistics of a line that
-// lacks the rare bytes come from the walk alone.
-inline void survey_piece(Run &r, const unsigned char *p, const PieceScan &found) {
+// lacks the rare bytes come from the walk alone. In a UTF-8 file p is the
+// piece's rendering, and u tells how many characters its lengths count.
+inline void survey_piece(Run &r, const unsigned char *p, const PieceScan &found, SurveyNotes &notes,
+                         const Utf8Line *u = nullptr) {
   ChkState &st = r.st;
   PieceScan cut;
   const PieceScan &s = found.has(PieceScan::MARKS) && cut_at_nul(st, p, found, cut) ? cut : found;
@@ -161,30 +167,43 @@ inline void survey_piece(Run &r, const unsigned char *p, const PieceScan &found)
     do llen--;
     while (llen > 0 && p[llen - 1] == '\r');
   r.linecnt++;
-  if (s.has(PieceScan::RARE)) survey_searches(r, p, llen, s);
+  if (s.has(PieceScan::RARE)) survey_searches(r, p, llen, s, notes);
 
   unsigned letters = s.letters;
   if (s.has(PieceScan::HIGH)) count_high(st, p, llen, letters);
   st.alphalen += letters;
-  st.totlen += static_cast<int64_t>(llen);
-  if (llen > 2 && st.lastlen > 2 && st.lastlen < 55 && st.lastblen > 55 && st.laststart != ' ')
+  const size_t chars = u == nullptr ? llen : static_cast<size_t>(u->chars_before(static_cast<int>(llen)));
+  st.totlen += static_cast<int64_t>(chars);
+  if (chars > 2 && st.lastlen > 2 && st.lastlen < 55 && st.lastblen > 55 && st.laststart != ' ')
     st.shortline++;
   if (llen > 0 && p[llen - 1] <= 32) st.cnt_spacend++;
-  if (llen > 75) st.longline++;
-  if (llen > 80) st.verylongline++;
+  if (chars > 75) st.longline++;
+  if (chars > 80) st.verylongline++;
 
   st.lastblen = st.lastlen;
-  st.lastlen = static_cast<unsigned>(llen);
+  st.lastlen = static_cast<unsigned>(chars);
   st.laststart = llen > 0 ? static_cast<char>(p[0]) : '\0';
 }
 
-}  // namespace
+// Whether one of the bytes that the bit words cover is 128 or more.
+bool any_high(const BlockBits *bits, size_t blocks) {
+  uint64_t high = 0;
+  for (size_t k = 0; k < blocks; k++) high |= bits[k].high;
+  return high != 0;
+}
 
-// The lines are taken where they lie in the file's buffer, a batch at a
-// time, read off the bit words of their bytes. A piece too long for that,
-// or one that runs on into the next block, is walked on its own; only the
-// latter is first gathered into a buffer of its own.
-void survey_lines(Run &r, InFile &f) {
+// Feeds the bytes taken to the check of UTF-8, unless they are plain
+// ASCII and no sequence is open, or the file already failed it.
+void check_utf8(Utf8Check *check, const unsigned char *p, size_t n, bool high) {
+  if (check != nullptr && check->valid() && (high || check->inside())) check->feed(p, n);
+}
+
+// The lines of an 8-bit file are taken where they lie in the file's
+// buffer, a batch at a time, read off the bit words of their bytes. A
+// piece too long for that, or one that runs on into the next block, is
+// walked on its own; only the latter is first gathered into a buffer of
+// its own. check, when given, learns whether the bytes are UTF-8.
+void survey_bytes(Run &r, InFile &f, SurveyNotes &notes, Utf8Check *check) {
   constexpr size_t kPiece = kSurveyLimit - 1;
   constexpr size_t kBatch = 4096;
   static_assert(kPiece <= kPieceScanMax && InFile::kReadPast >= kPieceReadPast);
@@ -201,8 +220,9 @@ void survey_lines(Run &r, InFile &f) {
     size_t used;
     const size_t count = lines_of_blocks(n, bits, kPiece, lines, &used);
     r.st.alphalen += letters_before(bits, used);
+    if (check != nullptr) check_utf8(check, p, used, any_high(bits, (n + 63) / 64));
     for (size_t k = 0; k < count; k++) {
-      survey_piece(r, p, lines[k]);
+      survey_piece(r, p, lines[k], notes);
       p += lines[k].len;
     }
     f.skip(used);
@@ -210,13 +230,66 @@ void survey_lines(Run &r, InFile &f) {
     const PieceScan s = scan(p, avail < kPiece ? avail : kPiece);
     if (piece_is_whole(s, avail, kPiece)) {
       f.skip(s.len);
-      survey_piece(r, p, s);
+      check_utf8(check, p, s.len, s.has(PieceScan::HIGH));
+      survey_piece(r, p, s, notes);
     } else {
       const int len = fgetline(reinterpret_cast<char *>(joined), kSurveyLimit, f);
-      survey_piece(r, joined, scan(joined, static_cast<size_t>(len)));
+      const PieceScan js = scan(joined, static_cast<size_t>(len));
+      check_utf8(check, joined, js.len, js.has(PieceScan::HIGH));
+      survey_piece(r, joined, js, notes);
     }
   }
 }
+
+// The pieces of a UTF-8 file, each rendered as its 8-bit twin would read.
+void survey_chars(Run &r, InFile &f, SurveyNotes &notes) {
+  const PieceScanner scan;
+  unsigned char piece[kSurveyLimit + kPieceReadPast] = {};
+  char *buf = reinterpret_cast<char *>(piece);
+  for (int len; (len = fgetline_utf8(buf, kSurveyLimit, f, r.u)) > 0;)
+    survey_piece(r, piece, scan(piece, static_cast<size_t>(len)), notes, &r.u);
+}
+
+// Starts the first pass again from the file's first byte.
+bool restart(Run &r, InFile &f) {
+  r.st = ChkState{};
+  r.linecnt = 0;
+  return f.rewind();
+}
+
+}  // namespace
+
+// A file is read as UTF-8 when it begins with a byte order mark, or when
+// all its bytes are valid UTF-8 and some character takes more than one.
+// That is known only at its end: the 8-bit reading holds its findings back
+// until then, and a UTF-8 file is read again.
+bool survey_lines(Run &r, InFile &f) {
+  r.utf8 = skip_byte_order_mark(f);
+  if (!r.utf8) {
+    SurveyNotes held(nullptr);
+    Utf8Check check;
+    survey_bytes(r, f, held, &check);
+    if (f.error()) return true;
+    r.utf8 = check.valid() && check.multibyte();
+    if (!r.utf8) {
+      if (!held.overflowed()) {
+        held.write(*r.out);
+        return true;
+      }
+      SurveyNotes live(r.out);  // too many to hold: read the file once more
+      if (!restart(r, f)) return false;
+      survey_bytes(r, f, live, nullptr);
+      return true;
+    }
+    if (!restart(r, f)) return false;
+  }
+  r.out->puts(kReadAsUtf8);
+  SurveyNotes live(r.out);
+  skip_byte_order_mark(f);
+  survey_chars(r, f, live);
+  return true;
+}
+
 
 bool survey_verdict(Run &r) {
   ChkState &st = r.st;

@@ -7,8 +7,10 @@
 
 namespace scrutext {
 
-// Reads every line of f and gathers the statistics into r.st.
-void survey_lines(Run &r, InFile &f);
+// Reads every line of f and gathers the statistics into r.st. Decides
+// first whether the file is read as UTF-8 (r.utf8), and says so at the
+// head of the report. False when the file could not be read again.
+bool survey_lines(Run &r, InFile &f);
 
 // Writes the warnings and findings and sets the suppression flags.
 // Returns false when the file is refused as not ASCII or not text.

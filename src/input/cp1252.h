@@ -1,0 +1,14 @@
+// The characters of Windows-1252, the code page of the library's 8-bit
+// e-texts: its upper half is Latin-1 but for the 27 characters of 80-9F.
+#pragma once
+
+#include <cstdint>
+
+namespace scrutext {
+
+// The Windows-1252 byte of a character: its own value for U+0000 to
+// U+00FF, the byte of one of the 27 others, or -1 for a character that
+// Windows-1252 does not hold.
+int cp1252_byte(uint32_t cp);
+
+}  // namespace scrutext

@@ -1,0 +1,28 @@
+// A character of a UTF-8 e-text as it would stand in an 8-bit one. The
+// checks were made for 8-bit texts: they see each character of a UTF-8
+// text as its 8-bit rendering, and so find the same faults in both.
+#pragma once
+
+#include <cstdint>
+
+#include "input/utf8decode.h"
+
+namespace scrutext {
+
+struct Rendering {
+  unsigned char b[3];
+  uint8_t len;
+};
+
+// What stands for a letter that Windows-1252 does not hold (ā, ł, Greek,
+// Cyrillic), and for any other character it does not hold: a letter and a
+// byte that is no letter, both of the upper half.
+inline constexpr unsigned char kOtherLetter = 0xC0;
+inline constexpr unsigned char kOtherChar = 0x81;
+
+// U+0000 to U+00FF render as the byte of their value; the typographic
+// quotes, dashes and the ellipsis as the ASCII that 8-bit texts write for
+// them; the other characters of Windows-1252 as their byte there.
+Rendering render(const U8Char &c);
+
+}  // namespace scrutext
