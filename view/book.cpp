@@ -47,6 +47,8 @@ void Collector::reserve(size_t bytes) {
   book_.starts.reserve(bytes / 8 + 2);  // what is never used is never touched
 }
 
+void Collector::reading(bool utf8) { book_.utf8 = utf8; }
+
 void Collector::query(const QueryRecord &rec) {
   note_checking_start();
   book_.queries.push_back({rec.msg, rec.counter, rec.line, rec.column, rec.text});

@@ -27,6 +27,9 @@ struct Book {
   std::string checked;             // the line counts, in the words of the overview summary
   std::vector<ViewQuery> queries;  // in the order of the report
   int64_t firstline = 0, footerline = 0;
+  // Whether the lines, the query texts and the report's words are UTF-8, and
+  // the columns count characters; else every byte is a character.
+  bool utf8 = false;
 
   // The lines of the checking pass, numbered from 1, one after another in text.
   std::string text;
@@ -47,6 +50,7 @@ class Collector : public QueryListener {
   // Room for a file of this many bytes, so that its lines are not copied as they grow.
   void reserve(size_t bytes);
 
+  void reading(bool utf8) override;
   void query(const QueryRecord &rec) override;
   void line(int64_t number, const char *text, int len) override;
 

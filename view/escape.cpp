@@ -3,6 +3,7 @@
 #include <array>
 
 #include "cp1252.h"
+#include "input/utf8decode.h"
 
 namespace scrutext::view {
 
@@ -14,15 +15,27 @@ constexpr uint32_t kReplacement = 0xFFFD;
 constexpr uint32_t kHyphen = 0x2010;           // shows the soft hyphen, which browsers hide
 constexpr unsigned char kSoftHyphen = 0xAD;
 
-// A byte shown by a stand-in character; its value, in hex, on hovering.
-std::string marked(unsigned char b, uint32_t c) {
+// A character shown by a stand-in c; title, on hovering, says what it is.
+void append_marked(std::string &out, const std::string &title, uint32_t c) {
+  out += "<span class=\"x\" title=\"";
+  out += title;
+  out += "\">";
+  append_utf8(out, c);
+  out += "</span>";
+}
+
+// A byte's value in hex, "0xHH"; a code point's, "U+HHHH" or longer.
+std::string hex_title(const char *prefix, uint32_t v, int digits) {
   static const char kHex[] = "0123456789ABCDEF";
-  std::string s = "<span class=\"x\" title=\"0x";
-  s += kHex[b >> 4];
-  s += kHex[b & 15];
-  s += "\">";
-  append_utf8(s, c);
-  s += "</span>";
+  std::string s = prefix;
+  while (digits < 8 && (v >> (4 * digits)) != 0) digits++;
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) s += kHex[(v >> shift) & 15];
+  return s;
+}
+
+std::string marked(unsigned char b, uint32_t c) {
+  std::string s;
+  append_marked(s, hex_title("0x", b, 2), c);
   return s;
 }
 
@@ -82,6 +95,36 @@ void append_hex4(std::string &out, uint32_t c) {
   for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(c >> shift) & 0xF];
 }
 
+// An ASCII byte in a JSON string.
+void append_json_ascii(std::string &out, unsigned char b) {
+  if (b == '"' || b == '\\') {
+    out += '\\';
+    out += static_cast<char>(b);
+  } else if (b < 0x20 || b == 0x7F || b == '<' || b == '>' || b == '&') {
+    append_hex4(out, b);
+  } else {
+    out += static_cast<char>(b);
+  }
+}
+
+// Characters that a browser shows as nothing, or that move or break the
+// text around them: the C1 controls, the format characters that take no
+// room (zero-width spaces and joiners, direction marks and overrides, the
+// invisible operators, U+FEFF) and the line and paragraph separators.
+bool invisible(uint32_t c) {
+  return (c >= 0x80 && c <= 0x9F) || c == 0x061C || c == 0x180E || (c >= 0x200B && c <= 0x200F) ||
+         (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF ||
+         (c >= 0xFFF9 && c <= 0xFFFB);
+}
+
+// The HTML of one character of a UTF-8 book that is not ASCII.
+void append_utf8_char_html(std::string &out, const unsigned char *p, const U8Char &c) {
+  if (!c.valid) append_marked(out, hex_title("0x", p[0], 2), kReplacement);
+  else if (c.cp == kSoftHyphen) append_marked(out, hex_title("U+", c.cp, 4), kHyphen);
+  else if (invisible(c.cp)) append_marked(out, hex_title("U+", c.cp, 4), kReplacement);
+  else out.append(reinterpret_cast<const char *>(p), c.len);
+}
+
 }  // namespace
 
 void append_utf8(std::string &out, uint32_t c) {
@@ -135,14 +178,58 @@ void append_json_string(std::string &out, const char *s, size_t n) {
   out += '"';
   for (size_t k = 0; k < n; k++) {
     unsigned char b = static_cast<unsigned char>(s[k]);
-    if (b == '"' || b == '\\') {
-      out += '\\';
-      out += static_cast<char>(b);
-    } else if (b < 0x20 || b >= 0x7F || b == '<' || b == '>' || b == '&') {
-      append_hex4(out, cp1252_char(b));
-    } else {
-      out += static_cast<char>(b);
+    if (b < 0x80) append_json_ascii(out, b);
+    else append_hex4(out, cp1252_char(b));
+  }
+  out += '"';
+}
+
+size_t utf8_char_length(const char *s, size_t n) {
+  return decode_utf8(reinterpret_cast<const unsigned char *>(s), n).len;
+}
+
+size_t utf8_chars(std::string_view s) {
+  size_t chars = 0;
+  for (size_t k = 0; k < s.size(); chars++) k += utf8_char_length(s.data() + k, s.size() - k);
+  return chars;
+}
+
+void append_html_utf8(std::string &out, const char *s, size_t n) {
+  const auto &table = html_table();
+  const auto *p = reinterpret_cast<const unsigned char *>(s);
+  for (size_t k = 0; k < n;) {
+    size_t run = k;
+    while (run < n && kPlain[p[run]]) run++;
+    out.append(s + k, run - k);
+    k = run;
+    if (k == n) break;
+    if (p[k] < 0x80) {
+      out += table[p[k++]];
+      continue;
     }
+    U8Char c = decode_utf8(p + k, n - k);
+    append_utf8_char_html(out, p + k, c);
+    k += c.len;
+  }
+}
+
+void append_json_string_utf8(std::string &out, const char *s, size_t n) {
+  const auto *p = reinterpret_cast<const unsigned char *>(s);
+  out += '"';
+  for (size_t k = 0; k < n;) {
+    if (p[k] < 0x80) {
+      append_json_ascii(out, p[k++]);
+      continue;
+    }
+    U8Char c = decode_utf8(p + k, n - k);
+    uint32_t cp = c.valid ? c.cp : kReplacement;
+    if (cp >= 0x10000) {  // a surrogate pair
+      append_hex4(out, 0xD800 + ((cp - 0x10000) >> 10));
+      append_hex4(out, 0xDC00 + ((cp - 0x10000) & 0x3FF));
+    } else {
+      append_hex4(out, cp);
+    }
+    k += c.len;
   }
   out += '"';
 }

@@ -35,6 +35,15 @@ std::vector<size_t> page_order(const Book &b) {
   return order;
 }
 
+// Text of the book, or of the report on it, as HTML: read as the book is written.
+void append_text(std::string &s, const Book &b, std::string_view t) {
+  if (b.utf8) append_html_utf8(s, t);
+  else append_html(s, t);
+}
+
+// Its width in characters.
+size_t width_of(const Book &b, std::string_view t) { return b.utf8 ? utf8_chars(t) : t.size(); }
+
 std::string_view trimmed(std::string_view s) {
   size_t begin = s.find_first_not_of(' ');
   if (begin == std::string_view::npos) return {};
@@ -58,7 +67,7 @@ std::string mark_classes(const char *what, int msg) {
 
 size_t widest_line(const Book &b) {
   size_t widest = 0;
-  for (size_t n = 1; n <= b.line_count(); n++) widest = std::max(widest, b.line(n).size());
+  for (size_t n = 1; n <= b.line_count(); n++) widest = std::max(widest, width_of(b, b.line(n)));
   return widest;
 }
 
@@ -72,9 +81,9 @@ size_t text_width(const Book &b, const std::vector<size_t> &order) {
   size_t widest = widest_line(b), align = std::min(kBadgeAlign, widest);
   for (size_t k = 0; k < order.size();) {
     size_t line = shown_line(b, b.queries[order[k]]);
-    size_t width = std::max(align, b.line(line).size()) + 1;
+    size_t width = std::max(align, width_of(b, b.line(line))) + 1;
     for (; k < order.size() && shown_line(b, b.queries[order[k]]) == line; k++)
-      width += b.queries[order[k]].text.size() + 3;
+      width += width_of(b, b.queries[order[k]].text) + 3;
     widest = std::max(widest, width);
   }
   return widest + 10;  // and the line number
@@ -120,7 +129,7 @@ void put_heading(std::string &s, const Book &b) {
     std::string_view rest = *part;
     while (!rest.empty()) {
       size_t end = std::min(rest.find('\n'), rest.size());
-      append_html(s, rest.substr(0, end));
+      append_text(s, b, rest.substr(0, end));
       s += '\n';
       rest.remove_prefix(std::min(end + 1, rest.size()));
     }
@@ -171,27 +180,44 @@ void put_counts(std::string &s, const Tally &t) {
   s += "</p>\n</nav>\n";
 }
 
+// The columns of a line's queries, 0-based, as places in its bytes: in
+// a UTF-8 book each column is a character, found in one walk along the
+// line. cols is in the order of its columns; past the end is the end.
+void columns_to_places(std::vector<std::pair<size_t, int>> &cols, const Book &b, std::string_view text) {
+  size_t chr = 0, at = 0;
+  for (auto &col : cols) {
+    if (!b.utf8) {
+      col.first = std::min(col.first, text.size());
+      continue;
+    }
+    for (; chr < col.first && at < text.size(); chr++) at += utf8_char_length(text.data() + at, text.size() - at);
+    col.first = at;
+  }
+}
+
 // A line's text with each query's column marked: the character under a
 // column is wrapped once for each query at it; columns past the end mark a space after it.
 void put_marked_text(std::string &s, const Book &b, std::string_view text, const size_t *first, const size_t *last) {
-  std::vector<std::pair<size_t, int>> cols;  // 0-based position, message
+  std::vector<std::pair<size_t, int>> cols;  // 0-based column, then place; message
   for (const size_t *k = first; k != last; k++) {
     const ViewQuery &q = b.queries[*k];
-    if (q.column >= 1) cols.push_back({std::min(static_cast<size_t>(q.column - 1), text.size()), q.msg});
+    if (q.column >= 1) cols.push_back({static_cast<size_t>(q.column - 1), q.msg});
   }
   std::stable_sort(cols.begin(), cols.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
+  columns_to_places(cols, b, text);
   s += "<span class=t>";
   size_t pos = 0;
   for (size_t c = 0; c < cols.size();) {
     size_t at = cols[c].first, open = 0;
-    append_html(s, text.substr(pos, at - pos));
+    append_text(s, b, text.substr(pos, at - pos));
     for (; c < cols.size() && cols[c].first == at; c++, open++) s += "<span class=\"" + mark_classes("c", cols[c].second) + "\">";
-    if (at < text.size()) s += html_byte(static_cast<unsigned char>(text[at]));
+    size_t len = at == text.size() ? 0 : b.utf8 ? utf8_char_length(text.data() + at, text.size() - at) : 1;
+    if (len > 0) append_text(s, b, text.substr(at, len));
     else s += ' ';
     for (; open > 0; open--) s += "</span>";
-    pos = std::min(at + 1, text.size());
+    pos = at + len;
   }
-  append_html(s, text.substr(pos));
+  append_text(s, b, text.substr(pos));
   s += "</span>";
 }
 
@@ -199,7 +225,7 @@ void put_badges(std::string &s, const Book &b, const size_t *first, const size_t
   for (const size_t *k = first; k != last; k++) {
     const ViewQuery &q = b.queries[*k];
     s += "<span class=\"" + mark_classes("q", q.msg) + "\" data-i=" + std::to_string(*k) + ">";
-    append_html(s, q.text);
+    append_text(s, b, q.text);
     s += "</span>";
   }
 }
@@ -216,7 +242,7 @@ void put_line(std::string &s, const Book &b, size_t n, const size_t *first, cons
   if (b.skipped(static_cast<int64_t>(n))) s += " class=h";
   s += '>';
   if (first == last) {
-    append_html(s, b.line(n));
+    append_text(s, b, b.line(n));
   } else {
     put_marked_text(s, b, b.line(n), first, last);
     put_badges(s, b, first, last);
@@ -259,7 +285,8 @@ void put_data(Output &out, std::string &s, const Book &b) {
     s += "{\"line\":" + std::to_string(q.line) + ",\"column\":";
     s += q.column < 0 ? "null" : std::to_string(q.column);
     s += ",\"kind\":" + kinds[q.counter] + ",\"message\":";
-    append_json_string(s, q.text.data(), q.text.size());
+    if (b.utf8) append_json_string_utf8(s, q.text.data(), q.text.size());
+    else append_json_string(s, q.text.data(), q.text.size());
     s += '}';
     flush_when_full(out, s);
   }
