@@ -21,14 +21,15 @@ const Form kTypographic[] = {
 };
 
 // The characters that Windows-1252 puts at 128 to 159, and the letters the
-// texts use that have no 8-bit form at all, which are written plain.
+// texts use that have no 8-bit form at all, which stand as the upper-half
+// letter that the checker reads for any such letter.
 const Form kOthers[] = {
   {U'\u20ac', "\x80"}, {U'\u0192', "\x83"}, {U'\u2020', "\x86"}, {U'\u2021', "\x87"},
   {U'\u02c6', "\x88"}, {U'\u2030', "\x89"}, {U'\u0160', "\x8a"}, {U'\u2039', "\x8b"},
   {U'\u0152', "\x8c"}, {U'\u017d', "\x8e"}, {U'\u2022', "\x95"}, {U'\u02dc', "\x98"},
   {U'\u2122', "\x99"}, {U'\u0161', "\x9a"}, {U'\u203a', "\x9b"}, {U'\u0153', "\x9c"},
   {U'\u017e', "\x9e"}, {U'\u0178', "\x9f"},
-  {U'\u0141', "L"}, {U'\u0142', "l"},
+  {U'\u0141', "\xc0"}, {U'\u0142', "\xc0"},
 };
 
 // Reads the character at k and moves k past it.
@@ -48,12 +49,12 @@ const char *find_form(const Form (&forms)[N], char32_t c) {
   return nullptr;
 }
 
-// The bytes of a character above U+00FF; a character with no 8-bit form
-// at all shows as a question mark.
+// The bytes of a character above U+00FF; any other character with no 8-bit
+// form stands as the upper-half byte that is no letter.
 const char *wide_form(char32_t c) {
   if (const char *t = find_form(kTypographic, c)) return t;
   if (const char *o = find_form(kOthers, c)) return o;
-  return "?";
+  return "\x81";
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ build=${1:-build}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-for kind in clean messy longlines nonascii; do
+for kind in clean messy longlines nonascii utf8 utf8render; do
   "$build/bench/gentext" "$kind" 0.5 > "$work/$kind.txt"
   if ! "$build/bench/gentext" "$kind" 0.5 | cmp -s - "$work/$kind.txt"; then
     echo "bench: gentext $kind does not write the same text twice" >&2

@@ -17,18 +17,21 @@ bool damage_hides(uint32_t cp) {
   return (cp >= 0xA0 && cp <= 0x17F) || (cp >= 0x2010 && cp <= 0x2044) || cp == 0x20AC || cp == 0x2122;
 }
 
-// How many characters from c on, taken as their Windows-1252 bytes, form
-// one UTF-8 sequence of a character that damage hides; 0 when they do not.
-int damaged_run(const Utf8Line &u, int c, int end) {
-  const int lead = cp1252_byte(u.code_point(c));
-  if (lead < 0xC2) return 0;
-  const U8Lead l = utf8_lead(static_cast<unsigned char>(lead));
-  if (l.len < 2 || c + l.len > end) return 0;
-  unsigned char bytes[4] = {static_cast<unsigned char>(lead)};
-  for (int i = 1; i < l.len; i++) {
-    const int b = cp1252_byte(u.code_point(c + i));
-    if (b < 0x80 || b > 0xBF) return 0;
-    bytes[i] = static_cast<unsigned char>(b);
+// How many characters from special i on, taken as their Windows-1252
+// bytes, form one UTF-8 sequence of a character that damage hides; 0 when
+// they do not. Every byte of such a sequence is above 127, so its
+// characters are specials, one after another.
+int damaged_run(const Utf8Line &u, int i, int end) {
+  const Utf8Line::Special &s = u.special(i);
+  if (s.cp < 0xC2 || s.cp > 0xFF) return 0;  // only these stand for a lead byte
+  const U8Lead l = utf8_lead(static_cast<unsigned char>(s.cp));
+  if (l.len < 2 || s.chr + l.len > end || i + l.len > u.specials()) return 0;
+  unsigned char bytes[4] = {static_cast<unsigned char>(s.cp)};
+  for (int k = 1; k < l.len; k++) {
+    const Utf8Line::Special &t = u.special(i + k);
+    const int b = cp1252_byte(t.cp);
+    if (t.chr != s.chr + k || b < 0x80 || b > 0xBF) return 0;
+    bytes[k] = static_cast<unsigned char>(b);
   }
   const U8Char d = decode_utf8(bytes, l.len);
   return d.valid && damage_hides(d.cp) ? l.len : 0;
@@ -37,12 +40,12 @@ int damaged_run(const Utf8Line &u, int c, int end) {
 }  // namespace
 
 void damage_check(Run &r) {
-  const Utf8Line &u = r.u;
-  if (!r.utf8 || u.first_special() >= r.achars) return;  // an ASCII line cannot hold it
-  for (int c = u.first_special(); c < r.achars; c++) {
-    const int n = damaged_run(u, c, r.achars);
+  const Utf8Line &u = *r.u;
+  if (!r.utf8) return;
+  for (int i = 0; i < u.specials() && u.special(i).chr < r.achars; i++) {
+    const int n = damaged_run(u, i, r.achars);
     if (n == 0) continue;
-    const int from = u.place_of(c), to = u.place_of(c + n);
+    const int from = u.special(i).place, to = u.place_of(u.special(i).chr + n);
     memcpy(r.wrk, r.aline + from, static_cast<size_t>(to - from));
     r.wrk[to - from] = '\0';
     report(r, {MSG_ENCODING_DAMAGE, r.aline, r.linecnt, from + 1, 0, r.wrk, nullptr, from});

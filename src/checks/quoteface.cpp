@@ -19,7 +19,7 @@ Side side_at(const Run &r, int c) {
   Side s;
   if (c < 0 || c >= r.achars) return s;
   static constexpr CharSet kMarks(".,;:!?");
-  const char k = r.aline[r.u.place_of(c)];
+  const char k = r.aline[r.u->place_of(c)];
   s.edge = false;
   s.letter = isletter(k) != 0;
   s.digit = isdigitc(k) != 0;
@@ -43,12 +43,12 @@ bool faces_wrong_way(const Run &r, int c, uint32_t cp) {
 }  // namespace
 
 void quote_face_check(Run &r) {
-  const Utf8Line &u = r.u;
-  if (!r.utf8 || u.first_special() >= r.achars) return;  // an ASCII line holds no curly quote
-  for (int c = u.first_special(); c < r.achars; c++) {
-    const uint32_t cp = u.code_point(c);
-    if (cp != kLeftDouble && cp != kLeftSingle && cp != kRightDouble) continue;
-    if (faces_wrong_way(r, c, cp)) report(r, {MSG_QUOTE_FACING, r.aline, r.linecnt, u.place_of(c) + 1});
+  const Utf8Line &u = *r.u;
+  if (!r.utf8) return;
+  for (int i = 0; i < u.specials() && u.special(i).chr < r.achars; i++) {
+    const Utf8Line::Special &s = u.special(i);
+    if (s.cp != kLeftDouble && s.cp != kLeftSingle && s.cp != kRightDouble) continue;
+    if (faces_wrong_way(r, s.chr, s.cp)) report(r, {MSG_QUOTE_FACING, r.aline, r.linecnt, s.place + 1});
   }
 }
 

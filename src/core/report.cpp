@@ -44,7 +44,7 @@ size_t expand(char *dst, size_t cap, const Message &m, const Query &q) {
 // The echo of a query in a UTF-8 file: the file's own bytes of the line
 // the checks read as its rendering.
 const char *own_bytes(const Run &r, const char *echo) {
-  if (echo == r.aline) return r.u.raw();
+  if (echo == r.aline) return r.u->raw();
   if (echo == r.prevline) return r.prevraw;
   if (echo == r.st.parastart) return r.st.parastart_raw;
   return echo;
@@ -54,13 +54,13 @@ const char *own_bytes(const Run &r, const char *echo) {
 // in the line.
 int64_t char_column(const Run &r, int64_t column) {
   if (column < 1) return column;
-  return r.u.chars_before(static_cast<int>(column - 1)) + 1;
+  return r.u->chars_before(static_cast<int>(column - 1)) + 1;
 }
 
 }  // namespace
 
 size_t raw_span(const Run &r, int64_t from, int64_t len, char *dst, size_t cap) {
-  const Utf8Line &u = r.u;
+  const Utf8Line &u = *r.u;
   const int at = static_cast<int>(from);
   int first = at < u.rendered() ? u.char_at(at) : u.chars_before(at);
   int last = u.chars_before(static_cast<int>(from + len));

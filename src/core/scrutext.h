@@ -123,15 +123,17 @@ struct Run {
   // A UTF-8 file is checked as its 8-bit rendering: aline holds the
   // rendering, u the line's own bytes and where its characters stand.
   bool utf8 = false;
-  Utf8Line u;
+  Utf8Line lines[2];
+  Utf8Line *u = &lines[0];         // aline's own bytes and places
+  Utf8Line *prevu = &lines[1];     // prevline's
+  const char *prevraw = "";        // prevline's own bytes, up to its text's end
   int achars = 0;                  // characters of aline's text: its length for the line checks
-  char prevraw[kRawBuf] = {};      // prevline's own bytes, in a UTF-8 file
   int prevchars = 0;
 
   // The value of the character at place k of aline: its byte, or in a
   // UTF-8 file its code point.
   uint32_t char_value(int k) const {
-    return utf8 ? u.code_point(u.char_at(k)) : static_cast<unsigned char>(aline[k]);
+    return utf8 ? u->code_point(u->char_at(k)) : static_cast<unsigned char>(aline[k]);
   }
 
   ChkState st;

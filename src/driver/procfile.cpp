@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "core/messages.h"
 #include "checks/balance.h"
@@ -26,6 +27,8 @@ void setup(Run &r) {
   r.st = ChkState{};
   r.prevline[0] = '\0';
   r.prevlen = 0;
+  r.prevchars = 0;
+  r.prevraw = "";
   r.linecnt = 0;
   r.checked_linecnt = 0;
   memset(r.qword, 0, sizeof r.qword);
@@ -51,7 +54,7 @@ bool is_skipped(const Run &r) {
 // With flag H, the header fields of a skipped line are echoed.
 void echo_header_field(Run &r) {
   const char *l = r.aline;
-  const char *own = r.utf8 ? r.u.raw() : l;
+  const char *own = r.utf8 ? r.u->raw() : l;
   if (strncmp(l, "Edition:", 8) == 0)
     r.out->printf(kHeaderFieldEdition, own);
   else if (strncmp(l, "Title:", 6) == 0 || strncmp(l, "Author:", 7) == 0 ||
@@ -115,27 +118,27 @@ void checking_pass(Run &r, InFile &f, QuietWords &quiet) {
 // rendering; the queries echo and quote the file's own bytes.
 void checking_pass_utf8(Run &r, InFile &f, QuietWords &quiet) {
   ChkState &st = r.st;
+  static_assert(sizeof r.aline >= kLineMax + Utf8Line::kWritePast + 1);
   int stored = 0, text = 0;
-  while (flgets_utf8(r.aline, kLineMax, f, r.u, r.ends, &stored, &text) != nullptr) {
+  while (flgets_utf8(r.aline, kLineMax, f, *r.u, r.ends, &stored, &text) != nullptr) {
     r.linecnt++;
     lineend_checks(r, r.ends);  // every line, header and footer too
-    if (r.listener != nullptr) r.listener->line(r.linecnt, r.u.raw(), r.u.rawlen());
+    if (r.listener != nullptr) r.listener->line(r.linecnt, r.u->raw(), r.u->rawlen());
     if (is_skipped(r)) {
       if (r.flag(SW_H)) echo_header_field(r);
       continue;
     }
     r.alen = text;
-    r.achars = r.u.chars_before(text);
+    r.achars = r.u->chars_before(text);
     r.bits.classify(r.aline, r.alen);
     r.checked_linecnt++;
     st.isemptyline = 1;
     checkline(r, quiet);
     memcpy(r.prevline, r.aline, static_cast<size_t>(r.alen) + 1);
     r.prevlen = r.alen;
-    const int own = r.u.raw_at(r.achars);
-    memcpy(r.prevraw, r.u.raw(), static_cast<size_t>(own));
-    r.prevraw[own] = '\0';
     r.prevchars = r.achars;
+    std::swap(r.u, r.prevu);    // the line just read is the previous one now
+    r.prevraw = r.prevu->raw();  // its text ends at its first NUL, as prevline's
   }
 }
 

@@ -49,4 +49,53 @@ inline size_t ascii_run(const unsigned char *p, size_t lim) {
 #endif
 }
 
+// How many of the n bytes at p are below 128 before the first that is
+// not; byte by byte, and sixteen at a time (reading up to 15 bytes past
+// p + n).
+inline size_t ascii_prefix_bytes(const unsigned char *p, size_t n) {
+  size_t k = 0;
+  while (k < n && p[k] < 0x80) k++;
+  return k;
+}
+
+inline size_t ascii_prefix(const unsigned char *p, size_t n) {
+#if defined(__SSE2__)
+  for (size_t at = 0; at < n; at += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + at));
+    const unsigned high = static_cast<unsigned>(_mm_movemask_epi8(v));
+    if (high != 0) {
+      const size_t k = at + static_cast<size_t>(std::countr_zero(high));
+      return k < n ? k : n;
+    }
+  }
+  return n;
+#else
+  return ascii_prefix_bytes(p, n);
+#endif
+}
+
+// Copies the run at p, at most lim bytes, to both a and b and returns its
+// length. It may write up to 15 bytes past a + lim and b + lim, and read
+// up to 15 past p + lim.
+inline size_t copy_ascii_run(char *a, char *b, const unsigned char *p, size_t lim) {
+#if defined(__SSE2__)
+  const __m128i fourteen = _mm_set1_epi8(14);
+  for (size_t at = 0; at < lim; at += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + at));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(a + at), v);
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(b + at), v);
+    const unsigned enders = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(v, fourteen)));
+    if (enders != 0) {
+      const size_t k = at + static_cast<size_t>(std::countr_zero(enders));
+      return k < lim ? k : lim;
+    }
+  }
+  return lim;
+#else
+  const size_t n = ascii_run_bytes(p, lim);
+  for (size_t k = 0; k < n; k++) a[k] = b[k] = static_cast<char>(p[k]);
+  return n;
+#endif
+}
+
 }  // namespace scrutext

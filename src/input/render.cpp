@@ -2,6 +2,9 @@
 
 #include <utf8proc.h>
 
+#include <cstring>
+
+#include "input/asciirun.h"
 #include "input/cp1252.h"
 
 namespace scrutext {
@@ -52,6 +55,22 @@ Rendering render(const U8Char &c) {
   const int b = cp1252_byte(c.cp);
   if (b >= 0) return {{static_cast<unsigned char>(b), 0, 0}, 1};
   return {{is_letter(c.cp) ? kOtherLetter : kOtherChar, 0, 0}, 1};
+}
+
+size_t render_bytes(const unsigned char *p, size_t n, unsigned char *out) {
+  size_t m = 0;
+  for (size_t k = 0; k < n;) {
+    const size_t plain = ascii_prefix(p + k, n - k);
+    memcpy(out + m, p + k, plain);
+    m += plain;
+    k += plain;
+    if (k == n) break;
+    const U8Char c = decode_utf8(p + k, n - k);
+    const Rendering rd = render(c);
+    for (int i = 0; i < rd.len; i++) out[m++] = rd.b[i];
+    k += c.len;
+  }
+  return m;
 }
 
 }  // namespace scrutext

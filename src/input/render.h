@@ -3,6 +3,7 @@
 // text as its 8-bit rendering, and so find the same faults in both.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "input/utf8decode.h"
@@ -24,5 +25,10 @@ inline constexpr unsigned char kOtherChar = 0x81;
 // quotes, dashes and the ellipsis as the ASCII that 8-bit texts write for
 // them; the other characters of Windows-1252 as their byte there.
 Rendering render(const U8Char &c);
+
+// Renders the n bytes of text at p (a whole line's, or part of one that
+// ends between characters) into out, which has room for n; returns the
+// rendering's length, which is never more than n.
+size_t render_bytes(const unsigned char *p, size_t n, unsigned char *out);
 
 }  // namespace scrutext

@@ -52,6 +52,13 @@ inline U8Char decode_utf8(const unsigned char *p, size_t n) {
   return {cp, lead.len, true};
 }
 
+// The characters of the n bytes at p, which begin and end between two.
+inline size_t utf8_chars(const unsigned char *p, size_t n) {
+  size_t chars = 0;
+  for (size_t k = 0; k < n; chars++) k += p[k] < 0x80 ? size_t{1} : size_t{decode_utf8(p + k, n - k).len};
+  return chars;
+}
+
 // Whether a stream of bytes, given in pieces in their order, is valid
 // UTF-8 throughout, and whether it holds a character of more than one byte.
 class Utf8Check {

@@ -6,46 +6,85 @@
 
 namespace scrutext {
 
+int Utf8Line::special_by_char(int c) const {
+  int lo = 0, hi = nspecial_;  // the first special after c is in [lo, hi]
+  while (lo < hi) {
+    const int mid = (lo + hi) / 2;
+    if (special_[mid].chr <= c)
+      lo = mid + 1;
+    else
+      hi = mid;
+  }
+  return lo - 1;
+}
+
+int Utf8Line::special_by_place(int k) const {
+  int lo = 0, hi = nspecial_;
+  while (lo < hi) {
+    const int mid = (lo + hi) / 2;
+    if (special_[mid].place <= k)
+      lo = mid + 1;
+    else
+      hi = mid;
+  }
+  return lo - 1;
+}
+
+int Utf8Line::char_at(int k) const {
+  const int i = special_by_place(k);
+  if (i < 0) return k;
+  const Special &s = special_[i];
+  const int past = s.place + s.rlen;
+  return k < past ? s.chr : s.chr + 1 + (k - past);
+}
+
+int Utf8Line::raw_at(int c) const {
+  const int i = special_by_char(c);
+  if (i < 0) return c;
+  const Special &s = special_[i];
+  return s.chr == c ? s.raw : s.raw + s.blen + (c - s.chr - 1);
+}
+
+int Utf8Line::place_of(int c) const {
+  const int i = special_by_char(c);
+  if (i < 0) return c;
+  const Special &s = special_[i];
+  return s.chr == c ? s.place : s.place + s.rlen + (c - s.chr - 1);
+}
+
+uint32_t Utf8Line::code_point(int c) const {
+  const int i = special_by_char(c);
+  if (i >= 0 && special_[i].chr == c) return special_[i].cp;
+  return static_cast<unsigned char>(raw_[raw_at(c)]);
+}
+
 void Utf8Line::add_ascii(const unsigned char *p, int n, char *aline) {
   memcpy(raw_ + rawlen_, p, static_cast<size_t>(n));
   memcpy(aline + rendered_, p, static_cast<size_t>(n));
-  if (plain_ == chars_) {
-    plain_ += n;
-  } else {
-    for (int k = 0; k < n; k++) {
-      ci_[rendered_ + k] = static_cast<uint16_t>(chars_ + k);
-      charoff_[chars_ + k] = rawlen_ + k;
-      rp_[chars_ + k] = static_cast<uint16_t>(rendered_ + k);
-      cp_[chars_ + k] = p[k];
-    }
-  }
   rawlen_ += n;
   chars_ += n;
   rendered_ += n;
 }
 
 void Utf8Line::add_char(const U8Char &c, const unsigned char *bytes, const Rendering &rd, char *aline) {
-  if (plain_ == chars_ && c.cp < 0x80 && c.valid) {
+  if (c.cp < 0x80 && c.valid) {
     add_ascii(bytes, 1, aline);
     return;
   }
-  for (int k = 0; k < rd.len; k++) {
-    aline[rendered_ + k] = static_cast<char>(rd.b[k]);
-    ci_[rendered_ + k] = static_cast<uint16_t>(chars_);
-  }
-  memcpy(raw_ + rawlen_, bytes, c.len);
-  charoff_[chars_] = rawlen_;
-  rp_[chars_] = static_cast<uint16_t>(rendered_);
-  cp_[chars_] = c.cp;
+  special_[nspecial_++] = {chars_, rendered_, rawlen_, c.cp, rd.len, c.len};
+  for (int k = 0; k < rd.len; k++) aline[rendered_ + k] = static_cast<char>(rd.b[k]);
+  for (int k = 0; k < c.len; k++) raw_[rawlen_ + k] = static_cast<char>(bytes[k]);
   rawlen_ += c.len;
   chars_++;
   rendered_ += rd.len;
 }
 
-void Utf8Line::finish() {
-  charoff_[chars_] = rawlen_;
-  rp_[chars_] = static_cast<uint16_t>(rendered_);
-  raw_[rawlen_] = '\0';
+int Utf8Line::take_ascii_run(const unsigned char *p, int lim, char *aline) {
+  const int n = static_cast<int>(copy_ascii_run(raw_ + rawlen_, aline + rendered_, p, static_cast<size_t>(lim)));
+  rawlen_ += n;
+  chars_ += n;
+  rendered_ += n;
+  return n;
 }
 
 namespace {
@@ -71,14 +110,19 @@ char *flgets_utf8(char *aline, int maxlen, InFile &f, Utf8Line &u, LineEnds &end
     }
     if (!isCR) {
       const size_t room = static_cast<size_t>(maxlen - u.rendered());
-      const size_t k = ascii_run(f.peek(), avail < room ? avail : room);
+      const int k = u.take_ascii_run(f.peek(), static_cast<int>(avail < room ? avail : room), aline);
       if (k > 0) {
-        u.add_ascii(f.peek(), static_cast<int>(k), aline);
-        f.skip(k);
+        f.skip(static_cast<size_t>(k));
         any = true;
         if (u.rendered() >= maxlen) break;
-        avail -= k;
+        avail -= static_cast<size_t>(k);
         if (avail == 0) continue;
+      }
+      const unsigned char *p = f.peek();
+      if (avail >= 2 && p[0] == '\r' && p[1] == '\n') {  // as most lines end
+        f.skip(2);
+        any = true;
+        break;
       }
     }
     const unsigned char b = f.peek()[0];
@@ -120,10 +164,9 @@ int fgetline_utf8(char *buf, int limit, InFile &f, Utf8Line &u) {
     size_t avail = f.available();
     if (avail == 0 || u.rendered() >= max) break;
     const size_t room = static_cast<size_t>(max - u.rendered());
-    const size_t k = ascii_run(f.peek(), avail < room ? avail : room);
+    const int k = u.take_ascii_run(f.peek(), static_cast<int>(avail < room ? avail : room), buf);
     if (k > 0) {
-      u.add_ascii(f.peek(), static_cast<int>(k), buf);
-      f.skip(k);
+      f.skip(static_cast<size_t>(k));
       continue;
     }
     const U8Char c = next_char(f, avail);

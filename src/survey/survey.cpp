@@ -5,6 +5,8 @@
 #include "core/messages.h"
 #include "input/charclass.h"
 #include "input/linereader.h"
+#include "input/asciirun.h"
+#include "input/render.h"
 #include "input/utf8decode.h"
 #include "input/utf8line.h"
 #include "survey/blockbits.h"
@@ -128,14 +130,30 @@ bool may_hold_markers(const ChkState &st, const unsigned char *text, size_t llen
   survey_markers(r, line, llen, notes);
 }
 
+// How a piece is given to survey_piece.
+enum class PieceForm {
+  BYTES,     // the bytes of an 8-bit file
+  UTF8,      // the bytes of a UTF-8 file
+  RENDERED,  // the rendering of a UTF-8 piece, whose places are in r.u
+};
+
+// The characters of the bytes from place from to place to of a piece.
+size_t chars_within(const Run &r, const unsigned char *p, size_t from, size_t to, PieceForm form) {
+  if (form == PieceForm::UTF8) return utf8_chars(p + from, to - from);
+  if (form == PieceForm::RENDERED)
+    return static_cast<size_t>(r.u->chars_before(static_cast<int>(to)) - r.u->chars_before(static_cast<int>(from)));
+  return to - from;
+}
+
 // A NUL byte ends the line's text, its line end included; what it hides
 // still counts against the file in the verdict on text, and its letters
 // are taken back. False when the piece holds no NUL.
-[[gnu::noinline]] bool cut_at_nul(ChkState &st, const unsigned char *p, const PieceScan &s, PieceScan &cut) {
+[[gnu::noinline]] bool cut_at_nul(Run &r, const unsigned char *p, const PieceScan &s, PieceScan &cut, PieceForm form) {
+  ChkState &st = r.st;
   const void *nul = memchr(p, '\0', s.len);
   if (nul == nullptr) return false;
   const size_t text = static_cast<size_t>(static_cast<const unsigned char *>(nul) - p);
-  st.nulhidden += static_cast<int64_t>(s.len - text);
+  st.nulhidden += static_cast<int64_t>(chars_within(r, p, text, s.len, form));
   st.alphalen -= scan_piece_plain(p + text, s.len - text).letters;
   cut = s;
   cut.len = text;
@@ -154,25 +172,73 @@ bool may_hold_markers(const ChkState &st, const unsigned char *text, size_t llen
   st.binlen += high;
 }
 
+// What the characters of a UTF-8 line's text that are not ASCII add to
+// its statistics, as their renderings count.
+struct SpecialCount {
+  int64_t high = 0;      // renderings of one byte of 128 or more
+  unsigned letters = 0;  // the letters among them
+  size_t extra = 0;      // bytes of the text beyond its characters
+  bool reshapes = false; // a rendering holds a hyphen or a full stop
+};
+
+SpecialCount count_specials(const unsigned char *p, size_t llen) {
+  SpecialCount c;
+  for (size_t k = ascii_prefix(p, llen); k < llen; k += ascii_prefix(p + k, llen - k)) {
+    const U8Char ch = decode_utf8(p + k, llen - k);
+    const Rendering rd = render(ch);
+    c.extra += ch.len - 1u;
+    if (rd.len == 1 && rd.b[0] >= 128) {
+      c.high++;
+      c.letters += static_cast<unsigned>(sxisalpha(rd.b[0]));
+    } else if (rd.b[0] == '-' || rd.b[0] == '.') {
+      c.reshapes = true;
+    }
+    k += ch.len;
+  }
+  return c;
+}
+
+// A line of a UTF-8 file with characters that are not ASCII, where it lies
+// in the buffer: its counts are those of its rendering, and its searches
+// for ".," and dashes read the rendering where a dash or an ellipsis
+// makes it differ from the bytes. Returns its length in characters.
+[[gnu::noinline]] size_t survey_utf8_text(Run &r, const unsigned char *p, size_t llen, const PieceScan &s,
+                                          SurveyNotes &notes, unsigned &letters) {
+  const SpecialCount c = count_specials(p, llen);
+  r.st.binlen += c.high;
+  letters += c.letters;
+  if (!c.reshapes) {
+    if (s.has(PieceScan::RARE)) survey_searches(r, p, llen, s, notes);
+  } else {
+    unsigned char text[kSurveyLimit + kPieceReadPast] = {};
+    const size_t n = render_bytes(p, llen, text);
+    survey_searches(r, text, n, scan_piece_plain(text, n), notes);
+  }
+  return llen - c.extra;
+}
+
 // One piece, as the walk found it at p. The statistics of a line that
-// lacks the rare bytes come from the walk alone. In a UTF-8 file p is the
-// piece's rendering, and u tells how many characters its lengths count.
+// lacks the rare bytes come from the walk alone.
 inline void survey_piece(Run &r, const unsigned char *p, const PieceScan &found, SurveyNotes &notes,
-                         const Utf8Line *u = nullptr) {
+                         PieceForm form = PieceForm::BYTES) {
   ChkState &st = r.st;
   PieceScan cut;
-  const PieceScan &s = found.has(PieceScan::MARKS) && cut_at_nul(st, p, found, cut) ? cut : found;
+  const PieceScan &s = found.has(PieceScan::MARKS) && cut_at_nul(r, p, found, cut, form) ? cut : found;
   size_t llen = s.has(PieceScan::LF) ? s.len - 1 : s.len;
   if (llen > 0 && p[llen - 1] == '\r')   // as most lines end
     do llen--;
     while (llen > 0 && p[llen - 1] == '\r');
   r.linecnt++;
-  if (s.has(PieceScan::RARE)) survey_searches(r, p, llen, s, notes);
-
   unsigned letters = s.letters;
-  if (s.has(PieceScan::HIGH)) count_high(st, p, llen, letters);
+  size_t chars = llen;
+  if (form == PieceForm::UTF8 && s.has(PieceScan::HIGH)) {
+    chars = survey_utf8_text(r, p, llen, s, notes, letters);
+  } else {
+    if (s.has(PieceScan::RARE)) survey_searches(r, p, llen, s, notes);
+    if (s.has(PieceScan::HIGH)) count_high(st, p, llen, letters);
+    if (form == PieceForm::RENDERED) chars = static_cast<size_t>(r.u->chars_before(static_cast<int>(llen)));
+  }
   st.alphalen += letters;
-  const size_t chars = u == nullptr ? llen : static_cast<size_t>(u->chars_before(static_cast<int>(llen)));
   st.totlen += static_cast<int64_t>(chars);
   if (chars > 2 && st.lastlen > 2 && st.lastlen < 55 && st.lastblen > 55 && st.laststart != ' ')
     st.shortline++;
@@ -241,13 +307,35 @@ void survey_bytes(Run &r, InFile &f, SurveyNotes &notes, Utf8Check *check) {
   }
 }
 
-// The pieces of a UTF-8 file, each rendered as its 8-bit twin would read.
+// The lines of a UTF-8 file are taken as those of an 8-bit one, but for
+// the characters that are not ASCII: a line with none is its own
+// rendering; a line with some is counted as its rendering would be. A
+// piece that the batches do not take whole is read as characters.
 void survey_chars(Run &r, InFile &f, SurveyNotes &notes) {
+  constexpr size_t kPiece = kSurveyLimit - 1;
+  constexpr size_t kBatch = 4096;
   const PieceScanner scan;
+  const BlockBitsMaker block_bits;
+  BlockBits bits[kBatch / 64];
+  PieceScan lines[kBatch];
+  static_assert(kPieceReadPast >= Utf8Line::kWritePast + 1);
   unsigned char piece[kSurveyLimit + kPieceReadPast] = {};
-  char *buf = reinterpret_cast<char *>(piece);
-  for (int len; (len = fgetline_utf8(buf, kSurveyLimit, f, r.u)) > 0;)
-    survey_piece(r, piece, scan(piece, static_cast<size_t>(len)), notes, &r.u);
+  for (size_t avail; (avail = f.available()) > 0;) {
+    const unsigned char *p = f.peek();
+    const size_t n = avail < kBatch ? avail : kBatch;
+    block_bits(p, (n + 63) / 64, bits);
+    size_t used;
+    const size_t count = lines_of_blocks(n, bits, kPiece, lines, &used);
+    r.st.alphalen += letters_before(bits, used);
+    for (size_t k = 0; k < count; k++) {
+      survey_piece(r, p, lines[k], notes, PieceForm::UTF8);
+      p += lines[k].len;
+    }
+    f.skip(used);
+    if (count > 0) continue;
+    const int len = fgetline_utf8(reinterpret_cast<char *>(piece), kSurveyLimit, f, *r.u);
+    survey_piece(r, piece, scan(piece, static_cast<size_t>(len)), notes, PieceForm::RENDERED);
+  }
 }
 
 // Starts the first pass again from the file's first byte.
