@@ -4,16 +4,25 @@
 
 #include <string>
 
+#include "testkit.h"
+
 namespace scrutext::view {
 namespace {
 
 const std::string kClose = "</span>";
 
+// A character shown by a stand-in c, titled what it is.
+std::string titled(const std::string &title, const std::string &c) {
+  return "<span class=\"x\" title=\"" + title + "\">" + c + kClose;
+}
+
 // A byte shown by a stand-in character c.
 std::string stand_in(int b, const std::string &c) {
   static const char kHex[] = "0123456789ABCDEF";
-  return std::string("<span class=\"x\" title=\"0x") + kHex[b / 16] + kHex[b % 16] + "\">" + c + kClose;
+  return titled(std::string("0x") + kHex[b / 16] + kHex[b % 16], c);
 }
+
+const std::string kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
 // Windows-1252 from 128 to 159, in UTF-8; empty where the code page has no character.
 const char *const kHighRow[32] = {
@@ -100,6 +109,88 @@ TEST(Escape, FileNamesKeepTheirUtf8) {
   }
 }
 
+TEST(Escape, Utf8CharactersStandForThemselves) {
+  struct Case {
+    const char *book, *html;
+  } cases[] = {
+    // curly quotes, an em dash, accented letters, an apostrophe
+    {"\xE2\x80\x9CZo\xC3\xAB\xE2\x80\x99s caf\xC3\xA9\xE2\x80\x94na\xC3\xAFve\xE2\x80\x9D",
+     "\xE2\x80\x9CZo\xC3\xAB\xE2\x80\x99s caf\xC3\xA9\xE2\x80\x94na\xC3\xAFve\xE2\x80\x9D"},
+    {"\xC3\x80 \xC5\x92 \xE2\x86\x92 \xF0\x9D\x84\x9E", "\xC3\x80 \xC5\x92 \xE2\x86\x92 \xF0\x9D\x84\x9E"},  // \u00c0 \u0152, an arrow, a clef
+    {"\xEF\xBF\xBD", "\xEF\xBF\xBD"},              // U+FFFD written in the book is itself
+    {"<\xC3\xA9>&\"'", "&lt;\xC3\xA9&gt;&amp;&quot;&#39;"},
+  };
+  for (const Case &c : cases) {
+    std::string out;
+    append_html_utf8(out, c.book);
+    EXPECT_EQ(out, c.html) << c.book;
+  }
+}
+
+// A byte that is no valid UTF-8.
+std::string bad(int b) { return stand_in(b, kReplacement); }
+
+TEST(Escape, Utf8StandInsForBadBytesAndUnseenCharacters) {
+  struct Case {
+    std::string book, html;
+  } cases[] = {
+    {"caf\xE9", std::string("caf") + bad(0xE9)},                 // a Latin-1 byte
+    {"\xE2\x80" "a", bad(0xE2) + bad(0x80) + "a"},                 // cut short: byte by byte
+    {"\xC0\xAF", bad(0xC0) + bad(0xAF)},                           // an overlong form
+    {"\xED\xA0\x80", bad(0xED) + bad(0xA0) + bad(0x80)},             // a surrogate
+    {"\xF4\x90\x80\x80", bad(0xF4) + bad(0x90) + bad(0x80) + bad(0x80)},  // past U+10FFFF
+    {"a\tb", std::string("a") + stand_in(9, "\xE2\x90\x89") + "b"},  // controls as in an 8-bit book
+    {"\xC2\xAD", titled("U+00AD", "\xE2\x80\x90")},                 // the soft hyphen as U+2010
+    {"\xC2\x85", titled("U+0085", kReplacement)},                   // a C1 control
+    {"\xE2\x80\x8B", titled("U+200B", kReplacement)},               // a zero-width space
+    {"\xE2\x80\xAE", titled("U+202E", kReplacement)},               // right-to-left override
+    {"\xE2\x80\xA8", titled("U+2028", kReplacement)},               // the line separator
+    {"\xEF\xBB\xBF", titled("U+FEFF", kReplacement)},               // a byte order mark inside the text
+  };
+  for (const Case &c : cases) {
+    std::string out;
+    append_html_utf8(out, c.book);
+    EXPECT_EQ(out, c.html) << c.book;
+  }
+}
+
+// Whatever the bytes, the page is UTF-8: every pair of bytes, before a
+// continuation byte and before the end.
+TEST(Escape, Utf8OutputIsAlwaysValid) {
+  for (int b1 = 0; b1 < 256; b1++) {
+    for (int b2 = 0; b2 < 256; b2++) {
+      std::string in = {static_cast<char>(b1), static_cast<char>(b2), '\x80'};
+      for (size_t n : {size_t{3}, size_t{2}}) {
+        std::string html, json;
+        append_html_utf8(html, in.data(), n);
+        append_json_string_utf8(json, in.data(), n);
+        ASSERT_TRUE(testkit::valid_utf8(html)) << b1 << " " << b2;
+        for (char o : json) ASSERT_TRUE(o >= 0x20 && o < 0x7F && o != '<' && o != '>' && o != '&') << b1 << " " << b2;
+      }
+    }
+  }
+}
+
+TEST(Escape, Utf8CharactersCountAsTheCheckerCountsThem) {
+  struct Case {
+    const char *text;
+    size_t chars, first;  // characters, bytes of the first
+  } cases[] = {
+    {"abc", 3, 1},
+    {"Zo\xC3\xAB", 3, 1},
+    {"\xE2\x80\x94-", 2, 3},
+    {"\xF0\x9D\x84\x9E", 1, 4},
+    {"\xE9t\xE9", 3, 1},      // bytes that begin no sequence are one each
+    {"\xE2\x80" "a", 3, 1},   // and so are the bytes of a sequence cut short
+    {"\xC3", 1, 1},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(utf8_chars(c.text), c.chars) << c.text;
+    EXPECT_EQ(utf8_char_length(c.text, std::string_view(c.text).size()), c.first) << c.text;
+  }
+  EXPECT_EQ(utf8_chars(""), 0u);
+}
+
 TEST(Escape, JsonIsAsciiAndCannotCloseItsScript) {
   struct Case {
     std::string bytes;
@@ -117,6 +208,23 @@ TEST(Escape, JsonIsAsciiAndCannotCloseItsScript) {
     std::string out;
     append_json_string(out, c.bytes.data(), c.bytes.size());
     EXPECT_EQ(out, c.json);
+  }
+}
+
+TEST(Escape, JsonOfUtf8) {
+  struct Case {
+    const char *text, *json;
+  } cases[] = {
+    {"Query digit in r\xC3\xA9sum\xC3\xA9s2", "\"Query digit in r\\u00e9sum\\u00e9s2\""},
+    {"\xE2\x80\x9Cno\xE2\x80\x94\xE2\x80\x9D", "\"\\u201cno\\u2014\\u201d\""},
+    {"HTML Tag? <b\xF0\x9D\x84\x9E> ", "\"HTML Tag? \\u003cb\\ud834\\udd1e\\u003e \""},  // a surrogate pair
+    {"HTML Tag? <i\xE9> ", "\"HTML Tag? \\u003ci\\ufffd\\u003e \""},                      // no UTF-8: U+FFFD
+    {"a \"b\" \\ \x7F", "\"a \\\"b\\\" \\\\ \\u007f\""},
+  };
+  for (const Case &c : cases) {
+    std::string out;
+    append_json_string_utf8(out, c.text, std::string_view(c.text).size());
+    EXPECT_EQ(out, c.json) << c.text;
   }
 }
 

@@ -1,6 +1,7 @@
 // The page's queries are scrutext's queries: for each file and switch set,
 // the embedded records agree one for one with the lines of the text report,
-// and their counts with the overview summary.
+// and their counts with the overview summary. In a UTF-8 book the columns
+// count characters and the messages are UTF-8, as in the report.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -16,7 +17,11 @@ namespace {
 using testkit::Record;
 
 const std::string kData = SCRUTEXT_VIEW_TESTDATA;
-const std::string kFiles[] = {SCRUTEXT_SAMPLE, kData + "/markup.txt", kData + "/lineends.txt", kData + "/bytes.txt"};
+// The last two are UTF-8: utf8.txt with queries at columns after characters of
+// two to four bytes, bom.txt with a byte order mark and bytes that are no UTF-8.
+const std::string kFiles[] = {SCRUTEXT_SAMPLE,         kData + "/markup.txt", kData + "/lineends.txt",
+                              kData + "/bytes.txt",    kData + "/utf8.txt",   kData + "/bom.txt"};
+bool utf8_book(const std::string &file) { return file == kData + "/utf8.txt" || file == kData + "/bom.txt"; }
 const std::vector<const char *> kSwitchSets[] = {
   {}, {"-s"}, {"-t"}, {"-x"}, {"-xt"}, {"-l"}, {"-p"}, {"-v"}, {"-e"}, {"-h"}, {"-w"}, {"-sepxlhv"},
 };
@@ -63,14 +68,16 @@ TEST(Records, AgreeWithTheTextReport) {
       testkit::Report report = testkit::text_report(file, switches);
       ASSERT_EQ(report.status, EXIT_OK);
       std::vector<Record> want = report_queries(report.out);
-      std::string page = testkit::page_of(testkit::gather(file, switches));
-      std::vector<Record> got = testkit::records_of(page);
+      Book book = testkit::gather(file, switches);
+      EXPECT_EQ(book.utf8, utf8_book(file));
+      std::string page = testkit::page_of(book);
+      std::vector<Record> got = testkit::records_of(page, book.utf8);
 
       ASSERT_EQ(got.size(), want.size());
       for (size_t k = 0; k < got.size(); k++) {
         EXPECT_EQ(got[k].line, want[k].line) << k;
         EXPECT_EQ(got[k].column, want[k].column) << k;
-        EXPECT_EQ(got[k].message, want[k].message) << k;
+        EXPECT_EQ(got[k].message, book.utf8 ? testkit::shown_utf8(want[k].message) : want[k].message) << k;
       }
       // One mark in the text for each record.
       size_t marks = 0;
@@ -90,7 +97,7 @@ TEST(Records, CountsAgreeWithTheOverviewSummary) {
       SCOPED_TRACE(trace);
 
       Book book = testkit::gather(file, switches);
-      std::vector<Record> got = testkit::records_of(testkit::page_of(book));
+      std::vector<Record> got = testkit::records_of(testkit::page_of(book), book.utf8);
       Tally t = tally(book.queries);
       switches.push_back("-o");
       testkit::Report overview = testkit::text_report(file, switches);

@@ -14,6 +14,8 @@
 #include "driver/procfile.h"
 #include "cli/switches.h"
 #include "cp1252.h"
+#include "escape.h"
+#include "input/utf8decode.h"
 #include "page.h"
 
 namespace scrutext::view::testkit {
@@ -66,7 +68,28 @@ inline std::string page_of(const Book &book) {
   return out.text();
 }
 
-// One object of the embedded data, its message turned back into the book's bytes.
+// UTF-8 text as the page shows it: each byte that is no valid UTF-8 as U+FFFD.
+inline std::string shown_utf8(const std::string &s) {
+  std::string out;
+  const auto *p = reinterpret_cast<const unsigned char *>(s.data());
+  for (size_t k = 0; k < s.size();) {
+    U8Char c = decode_utf8(p + k, s.size() - k);
+    if (c.valid) out.append(s, k, c.len);
+    else out += "\xEF\xBF\xBD";
+    k += c.len;
+  }
+  return out;
+}
+
+// Whether s is valid UTF-8 throughout.
+inline bool valid_utf8(const std::string &s) {
+  Utf8Check check;
+  check.feed(reinterpret_cast<const unsigned char *>(s.data()), s.size());
+  return check.valid();
+}
+
+// One object of the embedded data, its message turned back into the book's
+// bytes (UTF-8 in a UTF-8 book).
 struct Record {
   int64_t line = 0;
   std::optional<int64_t> column;
@@ -87,7 +110,7 @@ inline std::string data_of(const std::string &page) {
 // values are integers, null or strings.
 class DataReader {
  public:
-  explicit DataReader(std::string s) : s_(std::move(s)) {}
+  DataReader(std::string s, bool utf8) : s_(std::move(s)), utf8_(utf8) {}
 
   std::vector<Record> records() {
     std::vector<Record> out;
@@ -139,7 +162,7 @@ class DataReader {
     k_ += used;
     return v;
   }
-  // The string's characters as the book's bytes (Windows-1252).
+  // The string's characters as the book's bytes (Windows-1252, or UTF-8).
   std::string string_value() {
     std::string out;
     expect('"');
@@ -154,11 +177,30 @@ class DataReader {
         out += c;
         continue;
       }
-      out += byte_of(static_cast<uint32_t>(std::stoul(s_.substr(k_, 4), nullptr, 16)));
-      k_ += 4;
+      uint32_t ch = hex4();
+      if (!utf8_) {
+        out += byte_of(ch);
+        continue;
+      }
+      if (ch >= 0xD800 && ch <= 0xDBFF) ch = low_surrogate(ch);
+      append_utf8(out, ch);
     }
     expect('"');
     return out;
+  }
+  uint32_t hex4() {
+    uint32_t ch = static_cast<uint32_t>(std::stoul(s_.substr(k_, 4), nullptr, 16));
+    k_ += 4;
+    return ch;
+  }
+  // The character of a surrogate pair whose high half was just read: reads the low half.
+  uint32_t low_surrogate(uint32_t high) {
+    if (s_.compare(k_, 2, "\\u") != 0) {
+      ADD_FAILURE() << "a lone surrogate at " << k_;
+      return 0xFFFD;
+    }
+    k_ += 2;
+    return 0x10000 + ((high - 0xD800) << 10) + (hex4() - 0xDC00);
   }
   static char byte_of(uint32_t ch) {
     for (int b = 0; b < 256; b++)
@@ -168,9 +210,12 @@ class DataReader {
   }
 
   std::string s_;
+  bool utf8_;
   size_t k_ = 0;
 };
 
-inline std::vector<Record> records_of(const std::string &page) { return DataReader(data_of(page)).records(); }
+inline std::vector<Record> records_of(const std::string &page, bool utf8 = false) {
+  return DataReader(data_of(page), utf8).records();
+}
 
 }  // namespace scrutext::view::testkit
