@@ -12,8 +12,8 @@ constexpr int kMessage[] = {MSG_NO_CR, MSG_TWO_CRS, MSG_CR_WITHOUT_LF};
 
 }  // namespace
 
-void lineend_checks(Run &r, const LineEnds &ends) {
-  if (ends.n == 0 || !r.flag(SW_L)) return;
+void report_line_ends(Run &r, const LineEnds &ends) {
+  if (!r.flag(SW_L)) return;
   for (int k = 0; k < ends.n; k++) {
     const LineEnds::Event &e = ends.events[k];
     if (r.utf8) {

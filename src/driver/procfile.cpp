@@ -68,10 +68,10 @@ void checkline(Run &r, QuietWords &quiet) {
   balance_scan(r);            // quotes and brackets; is the line empty?
   balance_parastart(r);       // a paragraph start, with its lower-case check
   lineshape_checks(r);        // dashes, odd characters, long and short lines
-  damage_check(r);            // UTF-8 read as Windows-1252 and written again
+  if (r.utf8) damage_check(r);      // UTF-8 read as Windows-1252 and written again
   word_checks(r, quiet);      // he/be, From, digits, capitals, typos
   punctuation_checks(r);      // spacing of marks and quotes, brackets
-  quote_face_check(r);        // curly quotes facing the wrong way
+  if (r.utf8) quote_face_check(r);  // curly quotes facing the wrong way
   html_checks(r);             // tags and entities
   if (r.st.isemptyline) {
     balance_paraend(r);       // judge the paragraph's tallies
