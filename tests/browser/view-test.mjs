@@ -1,5 +1,6 @@
 // The page of scrutext-view in a real browser: its marks, toggles, keys,
-// anchors, a screenshot, and a book that tries to run script.
+// anchors, a screenshot, a book that tries to run script, and a UTF-8 book
+// and an 8-bit one shown as their characters with their marks in place.
 //
 //   node view-test.mjs VIEW_BINARY SAMPLE_TEXT [SCREENSHOT.png]
 import { execFileSync } from 'node:child_process';
@@ -144,6 +145,92 @@ async function hostile(browser) {
   await page.close();
 }
 
+// The text of each line as the page shows it, the queries left out, and
+// each column mark: its line, the column it stands at (counted in
+// characters, a character past U+FFFF one) and the character it marks.
+const shownText = page => page.evaluate(() => {
+  const lines = [...document.querySelectorAll('#text > div > div')];
+  const text = lines.map(l => (l.querySelector('.t') || l).textContent);
+  const marks = [];
+  lines.forEach((l, k) => {
+    const t = l.querySelector('.t');
+    if (!t) return;
+    for (const m of t.querySelectorAll('.c')) {
+      const before = document.createRange();
+      before.setStart(t, 0);
+      before.setEndBefore(m);
+      marks.push(`${k + 1}:${[...before.toString()].length + 1}:${m.textContent}`);
+    }
+  });
+  return { text, marks: [...new Set(marks)].sort() };
+});
+
+// A book's page opened (and left open for more checks): what it shows
+// checked against the lines (as they should read) and each query's column
+// against its mark.
+async function bookShown(browser, name, bytes, lines, what) {
+  const book = join(work, `${name}.txt`);
+  writeFileSync(book, bytes);
+  const { page, trouble } = await open(browser, makePage(book, `${name}.html`));
+  const { text, marks } = await shownText(page);
+  check(text.length === lines.length && text.every((t, k) => t === lines[k]),
+        `${what}: every line shows as written`);
+  const records = await page.$eval('#scrutext-queries', s => JSON.parse(s.textContent));
+  const wanted = [...new Set(records.filter(r => r.column !== null).map(r =>
+    `${r.line}:${r.column}:${[...lines[r.line - 1]][r.column - 1] ?? ' '}`))].sort();
+  check(wanted.length > 0 && marks.join() === wanted.join(),
+        `${what}: each query's mark stands on the character at its column (${marks.join(' ')})`);
+  check(trouble.length === 0, `${what}: no request, dialog or error (${trouble.join('; ')})`);
+  return { page, text, marks, records };
+}
+
+async function utf8Book(browser) {
+  const lines = [
+    'A Book of Curly Quotes, Dashes and Accents',
+    '',
+    '“Good morning,” said Zoë, “the café opens at nine—or so I’m told.”',
+    'The naïve reader,unsure, went past the façade and the étude.',
+    'A clef 𝄞 in the margin of the étude,and then more.',
+    'He called it a naïve“ idea and laughed at the élève.',
+    'A tag <bé𝄞> stands in the margin.',
+    '',
+  ];
+  const { page, text, marks, records } = await bookShown(browser, 'utf8', Buffer.from(lines.map(l => l + '\r\n').join(''), 'utf8'),
+                                          lines, 'a UTF-8 book');
+  check(text[2].includes('“') && text[2].includes('”') && text[2].includes('’') &&
+        text[2].includes('—') && text[2].includes('é') && text[2].includes('ë'),
+        'curly quotes, an em dash and accented letters show as themselves');
+  // Worked out by hand: the comma after "naïve reader", after "𝄞 ... étude",
+  // and the opening quote after "naïve".
+  check(['4:17:,', '5:36:,', '6:21:“'].every(m => marks.includes(m)),
+        'the marks stand after multi-byte characters on the queried ones');
+  // A query that quotes the book: beside its line and in the data.
+  const badges = await page.$$eval('#L7 .q', bs => bs.map(b => b.textContent));
+  check(badges.some(b => b.includes('HTML Tag? <bé𝄞>')) && records.some(r => r.message.includes('<bé𝄞>')),
+        `a query quotes the book's characters as they are (${badges.join('; ')})`);
+  await page.close();
+}
+
+// Windows-1252 bytes: é, ï, curly quotes and an em dash, each one byte.
+async function eightBitBook(browser) {
+  const bytes = [
+    'An Eight-Bit Book',
+    '',
+    'The caf\xe9,bar was shut; \x93no,\x94 said the na\xefve waiter,and \x97 so.',
+    '',
+  ];
+  const lines = [
+    'An Eight-Bit Book',
+    '',
+    'The café,bar was shut; “no,” said the naïve waiter,and — so.',
+    '',
+  ];
+  const { page, marks } = await bookShown(browser, 'eightbit', Buffer.from(bytes.map(l => l + '\r\n').join(''), 'latin1'),
+                                    lines, 'an 8-bit book');
+  check(marks.includes('3:9:,') && marks.includes('3:51:,'), 'its columns count bytes, as before');
+  await page.close();
+}
+
 const browser = await launch();
 try {
   const url = makePage(resolve(sample), 'sample.html');
@@ -156,6 +243,8 @@ try {
   await screenshot(browser, url, shot ? resolve(shot) : join(work, 'scrutext-view.png'));
   await anchor(browser, url);
   await hostile(browser);
+  await utf8Book(browser);
+  await eightBitBook(browser);
 } finally {
   await browser.close();
   rmSync(work, { recursive: true, force: true });
