@@ -39,10 +39,9 @@ int damaged_run(const Utf8Line &u, int i, int end) {
 
 }  // namespace
 
-void damage_check(Run &r) {
+void damage_from(Run &r, int i) {
   const Utf8Line &u = *r.u;
-  if (!r.utf8) return;
-  for (int i = 0; i < u.specials() && u.special(i).chr < r.achars; i++) {
+  for (; i < u.specials() && u.special(i).chr < r.achars; i++) {
     const int n = damaged_run(u, i, r.achars);
     if (n == 0) continue;
     const int from = u.special(i).place, to = u.place_of(u.special(i).chr + n);

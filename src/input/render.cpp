@@ -44,7 +44,7 @@ bool is_letter(uint32_t cp) {
 
 }  // namespace
 
-Rendering render(const U8Char &c) {
+Rendering render_any(const U8Char &c) {
   if (!c.valid) return {{kOtherChar, 0, 0}, 1};
   if (c.cp < 0x100) return {{static_cast<unsigned char>(c.cp), 0, 0}, 1};
   if (const char *t = typographic(c.cp)) {

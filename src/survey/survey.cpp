@@ -210,8 +210,9 @@ SpecialCount count_specials(const unsigned char *p, size_t llen) {
   if (!c.reshapes) {
     if (s.has(PieceScan::RARE)) survey_searches(r, p, llen, s, notes);
   } else {
-    unsigned char text[kSurveyLimit + kPieceReadPast] = {};
+    unsigned char text[kSurveyLimit + kPieceReadPast];
     const size_t n = render_bytes(p, llen, text);
+    memset(text + n, 0, kPieceReadPast);  // the scan reads past the text
     survey_searches(r, text, n, scan_piece_plain(text, n), notes);
   }
   return llen - c.extra;
