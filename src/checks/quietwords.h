@@ -1,5 +1,5 @@
-// Words already checked that drew no query. A book uses the same few
-// thousand words again and again, and what the word checks find depends
+// Words already checked that drew no query. A book uses tens of thousands
+// of words, most of them again and again, and what the word checks find depends
 // only on the word itself and on the switches: a word found here needs no
 // further check.
 #pragma once
@@ -88,7 +88,9 @@ class QuietWords {
   struct Key {
     uint64_t lo = 0, hi = 0;
   };
-  static constexpr int kShortPairBits = 12, kLongPairBits = 9;
+  // Room for a real book's vocabulary and names: 64 Ki short words and
+  // 8 Ki long ones, 640 KiB in all.
+  static constexpr int kShortPairBits = 15, kLongPairBits = 12;
 
   static uint64_t short_key(const char *w, size_t len) {
     uint64_t k;
