@@ -63,14 +63,18 @@ grep -q 'position' report.lst || { echo "no query with a position in the report"
 
 # Where each query with a column should put the cursor: the column again,
 # and the code point of the character there, read off the file as
-# characters (UTF-8 where it is valid UTF-8, else Windows-1252).
+# characters (UTF-8 where it is valid UTF-8, else Windows-1252), whatever
+# the locale of the test.
+(
+export LC_ALL=C.UTF-8
 while IFS='|' read -r path lnum col valid text; do
   [ "$col" -gt 0 ] || continue
   if iconv -f UTF-8 -t UTF-8 "$path" > /dev/null 2>&1; then from=UTF-8; else from=CP1252; fi
   line=$(iconv -f "$from" -t UTF-8 "$path" | sed -n "${lnum}p")
   line=${line%$'\r'}
-  printf '%s|%s|%s|U+%04X\n' "${path##*/}" "$lnum" "$col" "'$(LC_ALL=C.UTF-8; printf '%s' "${line:col-1:1}")"
+  printf '%s|%s|%s|U+%04X\n' "${path##*/}" "$lnum" "$col" "'${line:col-1:1}"
 done < expected > expected-landing
+)
 
 # Vim as most users have it, whatever the locale of the test: UTF-8 inside.
 { printf '%s\n' 'set encoding=utf-8' "$fencs" "$efm"; cat <<'VIM'; } > load.vim
