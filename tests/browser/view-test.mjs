@@ -211,6 +211,15 @@ async function utf8Book(browser) {
   await page.close();
 }
 
+// The byte order mark is no character: not shown, and no column.
+async function bomBook(browser) {
+  const lines = ['A café,bar and more', ''];
+  const { page, marks } = await bookShown(browser, 'bom', Buffer.from('\ufeff' + lines.map(l => l + '\r\n').join(''), 'utf8'),
+                                          lines, 'a UTF-8 book with a byte order mark');
+  check(marks.includes('1:7:,'), 'its first line counts its columns after the mark');
+  await page.close();
+}
+
 // Windows-1252 bytes: é, ï, curly quotes and an em dash, each one byte.
 async function eightBitBook(browser) {
   const bytes = [
@@ -244,6 +253,7 @@ try {
   await anchor(browser, url);
   await hostile(browser);
   await utf8Book(browser);
+  await bomBook(browser);
   await eightBitBook(browser);
 } finally {
   await browser.close();
