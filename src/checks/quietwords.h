@@ -55,12 +55,12 @@ class QuietWords {
     if (len <= 8) [[likely]] {
       const uint64_t k = short_key(word, len);
       const uint64_t *pair = &short_[2 * short_place(k)];
-      return pair[0] == k || pair[1] == k;
+      return (pair[0] == k) | (pair[1] == k);  // no branch to mispredict
     }
     if (len > kMaxLen) return false;
     const Key k = long_key(word, len);
     const Key *pair = &long_[2 * long_place(k)];
-    return same(pair[0], k) || same(pair[1], k);
+    return same(pair[0], k) | same(pair[1], k);
   }
 
   // Each word has a pair of slots, so that two frequent words that share

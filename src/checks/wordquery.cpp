@@ -213,14 +213,21 @@ void line_queries(Run &r, bool he_be) {
   if (check_word(r, len)) quiet.add(r.st.inword, len);
 }
 
-// The word of two characters is the "be" or "he" of a he/be text, all of
-// which stand around a " be " or " he ".
-bool starts_he_be(const Run &r, const char *word) {
+// Whether the word is "be" or "he", told without a branch: a line's words
+// are of every length, and a test of the length alone would be guessed
+// wrong again and again. The two bytes are there to read: a word of one
+// letter has the line's NUL or another byte after it.
+bool may_start_he_be(const char *word, size_t len) {
   static constexpr uint16_t kBe = std::bit_cast<uint16_t>(std::array<char, 2>{'b', 'e'});
   static constexpr uint16_t kHe = std::bit_cast<uint16_t>(std::array<char, 2>{'h', 'e'});
   uint16_t two;
   memcpy(&two, word, 2);
-  if (two != kBe && two != kHe) return false;
+  return (len == 2) & ((two == kBe) | (two == kHe));
+}
+
+// The word "be" or "he" begins a he/be text, all of which stand around a
+// " be " or " he ".
+bool starts_he_be(const Run &r, const char *word) {
   const int p = static_cast<int>(word - r.aline) - 1;
   return p >= 0 && is_he_be_core(r.aline + p) && he_be_text_at(r.aline, r.alen, p);
 }
@@ -247,8 +254,8 @@ void word_checks(Run &r, QuietWords &quiet) {
   const char *word = nullptr;
   size_t len = 0;
   while (words.next(&word, &len)) {
-    if (len == 2 && starts_he_be(r, word)) [[unlikely]]
-      he_be = true;
+    if (may_start_he_be(word, len)) [[unlikely]]
+      he_be = he_be || starts_he_be(r, word);
     if (!quiet.contains(word, len)) [[unlikely]]
       check_unquiet(r, quiet, word, len, &line_queried);
   }
