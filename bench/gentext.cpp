@@ -3,10 +3,14 @@
 //
 //   gentext KIND MEGABYTES [SEED]
 //
-//   clean     a novel-like text wrapped at 72 columns, with the library's
-//             header and footer and few queries
-//   messy     the same with a fault in about every third line, of every kind
-//             the checker queries
+//   clean     a text with the shape of a printed book, wrapped at 72
+//             columns, with the library's header and footer: a vocabulary
+//             of 40,000 made-up words on a Zipf curve, names, dialogue,
+//             dashes, asides and footnotes, and the few hundred queries per
+//             megabyte of a real book (scanning errors, abbreviations,
+//             numbered items, marks against their words and the like)
+//   messy     a novel-like text of a small vocabulary with a fault in about
+//             every third line, of every kind the checker queries
 //   longlines paragraphs left unwrapped, a few of them hundreds of
 //             kilobytes long
 //   nonascii  a text whose vowels are often accented Windows-1252 letters,
@@ -85,12 +89,12 @@ struct Kind {
 };
 
 const Kind kKinds[] = {
-  {"clean", {true, 2, 8, 0}, true, 0, 0, Form::plain},
+  {"clean", {true, 2, 8, 0, true}, true, 0, 0, Form::plain},
   {"messy", {true, 2, 8, 0}, true, 350, 0, Form::plain},
   {"longlines", {true, 3, 40, 0}, false, 0, 1, Form::plain},
   {"nonascii", {true, 2, 8, 700}, true, 0, 0, Form::plain},
-  {"utf8", {true, 2, 8, 0}, true, 0, 0, Form::utf8},
-  {"utf8render", {true, 2, 8, 0}, true, 0, 0, Form::rendered},
+  {"utf8", {true, 2, 8, 0, true}, true, 0, 0, Form::utf8},
+  {"utf8render", {true, 2, 8, 0, true}, true, 0, 0, Form::rendered},
 };
 
 const char kByteOrderMark[] = "\xef\xbb\xbf";

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "bookprose.h"
+
 namespace bench {
 
 uint64_t Random::next() {
@@ -76,6 +78,11 @@ bool confusable(const char *prev, const char *next) {
 
 }  // namespace
 
+Prose::Prose(uint64_t seed, ProseStyle style)
+    : rnd_(seed), style_(style), book_(style.book ? std::make_unique<BookVoice>(rnd_) : nullptr) {}
+
+Prose::~Prose() = default;
+
 const char *Prose::word_after(const char *prev) {
   for (;;) {
     const char *w = rnd_.chance(550) ? pick(rnd_, kCommon) : pick(rnd_, kContent);
@@ -123,6 +130,7 @@ std::string Prose::sentence(bool capital) {
 }
 
 std::string Prose::paragraph() {
+  if (book_) return book_->paragraph();
   std::string p;
   if (style_.dialogue && rnd_.chance(300)) {
     std::string said = sentence(true);
@@ -155,8 +163,12 @@ std::vector<std::string> wrap(const std::string &paragraph, size_t width) {
     size_t cut = paragraph.rfind(' ', start + width);
     if (cut == std::string::npos || cut <= start) cut = paragraph.find(' ', start + width);
     if (cut == std::string::npos) break;
-    lines.push_back(paragraph.substr(start, cut - start));
+    // Two spaces after a full stop stay at neither end of a line.
+    size_t end = cut;
+    while (end > start && paragraph[end - 1] == ' ') end--;
+    lines.push_back(paragraph.substr(start, end - start));
     start = cut + 1;
+    while (start < paragraph.size() && paragraph[start] == ' ') start++;
   }
   lines.push_back(paragraph.substr(start));
   return lines;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,11 +29,17 @@ struct ProseStyle {
   int min_sentences = 2;       // sentences of a narrative paragraph
   int max_sentences = 8;
   unsigned accent_per_mille = 0;  // words with an accented Windows-1252 letter
+  bool book = false;  // the prose of a printed book (bookprose.h) instead
 };
+
+class BookVoice;
 
 class Prose {
  public:
-  Prose(uint64_t seed, ProseStyle style) : rnd_(seed), style_(style) {}
+  Prose(uint64_t seed, ProseStyle style);
+  ~Prose();
+  Prose(const Prose &) = delete;
+  Prose &operator=(const Prose &) = delete;
 
   // One paragraph as a single line of text, without a line end.
   std::string paragraph();
@@ -49,6 +56,7 @@ class Prose {
 
   Random rnd_;
   ProseStyle style_;
+  std::unique_ptr<BookVoice> book_;  // with style_.book
 };
 
 // Cuts a paragraph into lines of at most width characters at spaces.

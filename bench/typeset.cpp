@@ -110,21 +110,28 @@ std::string Typesetter::marks(const std::string &p) {
 std::vector<std::string> wrap_rendered(const std::string &paragraph, size_t width) {
   std::vector<std::string> lines(1);
   size_t used = 0;
+  size_t spaces = 0;  // between the last word and the next; two after some full stops
   for (size_t start = 0; start <= paragraph.size();) {
     size_t end = paragraph.find(' ', start);
     if (end == std::string::npos) end = paragraph.size();
+    if (end == start && end < paragraph.size() && used > 0) {
+      spaces++;
+      start = end + 1;
+      continue;
+    }
     const std::string word = paragraph.substr(start, end - start);
     const size_t w = rendered_width(word);
-    if (used > 0 && used + 1 + w > width) {
+    if (used > 0 && used + spaces + w > width) {
       lines.emplace_back();
       used = 0;
     }
     if (used > 0) {
-      lines.back() += ' ';
-      used++;
+      lines.back().append(spaces, ' ');
+      used += spaces;
     }
     lines.back() += word;
     used += w;
+    spaces = 1;
     start = end + 1;
   }
   return lines;
