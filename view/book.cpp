@@ -77,6 +77,11 @@ Book Collector::finish(const Run &r, const char *filename) {
     book_.notes = trim_blank_lines(report.substr(last_lines_start(report, lines)));
   }
 
+  for (int k = 0; k < kQwordCount; k++)
+    if (r.dupcnt[k] != 0) book_.duplicates.push_back({r.utf8 ? r.qword_raw[k] : r.qword[k], r.dupcnt[k]});
+  book_.lines_read = r.linecnt;
+  book_.lines_checked = r.checked_linecnt;
+
   char checked[200];
   snprintf(checked, sizeof checked, kSummaryChecked, r.checked_linecnt, r.linecnt, r.linecnt - r.checked_linecnt);
   book_.checked = trim_blank_lines(checked);

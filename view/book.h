@@ -20,11 +20,19 @@ struct ViewQuery {
   std::string text;   // the message after line and column, as the report prints it
 };
 
+// A queried word that the report named once, and how often it came again.
+struct Duplicate {
+  std::string word;   // the book's bytes
+  int64_t count;
+};
+
 struct Book {
   std::string filename;
   std::string findings;            // the first pass's warnings and findings, as the report writes them
   std::string notes;               // the duplicate-word notes, as the report writes them
   std::string checked;             // the line counts, in the words of the overview summary
+  int64_t lines_read = 0, lines_checked = 0;
+  std::vector<Duplicate> duplicates;
   std::vector<ViewQuery> queries;  // in the order of the report
   int64_t firstline = 0, footerline = 0;
   // Whether the lines, the query texts and the report's words are UTF-8, and

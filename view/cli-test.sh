@@ -38,11 +38,12 @@ done
 run view "$view" "$work/missing.txt"
 [ "$(cat "$work/view.err")" = "scrutext: cannot open $work/missing.txt" ] && [ ! -s "$work/view.out" ]; ok $? "cannot open"
 
-# Usage: no file, two files, --output without its file: the help on the error stream, status 1.
+# Usage: no file, two pages without a folder, a switch after a file, --output
+# without its file: the reason and the help on the error stream, status 2.
 for args in "" "-s" "a.txt b.txt" "$sample -o" "$sample --output"; do
   # shellcheck disable=SC2086
   run view "$view" $args
-  [ $status -eq 1 ] && [ ! -s "$work/view.out" ] && head -n 1 "$work/view.err" | grep -q '^Usage is: scrutext-view '
+  [ $status -eq 2 ] && [ ! -s "$work/view.out" ] && grep -q '^Usage is: scrutext-view ' "$work/view.err"
   ok $? "usage for '$args'"
 done
 run view "$view" --help

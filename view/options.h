@@ -2,17 +2,27 @@
 // anywhere on the command line; what is left goes to the switch parser.
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace scrutext::view {
 
+enum class Format { html, json, sarif };
+
 struct ViewOptions {
   bool help = false;                 // --help
-  bool bad = false;                  // --output without a file name
-  const char *output = nullptr;      // --output FILE or --output=FILE
+  std::string error;                 // why the command line is wrong, or empty
+  Format format = Format::html;      // --format html|json|sarif
+  const char *output = nullptr;      // --output FILE
+  const char *output_dir = nullptr;  // --output-dir DIR
+  unsigned jobs = 0;                 // -j N; 0 for the machine's cores
   std::vector<const char *> rest;    // the program name and the other arguments, in order
 };
 
 ViewOptions take_view_options(int argc, const char *const *argv);
+
+// The number of threads for n files: jobs, or the cores this process may
+// run on, and never more than the files.
+unsigned threads_for(unsigned jobs, size_t n);
 
 }  // namespace scrutext::view

@@ -1,11 +1,24 @@
-// Every text that scrutext-view itself adds: its help and the words of the
-// page. The report's own words come from the checker's messages.
+// Every text that scrutext-view itself adds: its help, its command-line
+// errors and the words of the page. The report's own words come from the
+// checker's messages.
 #pragma once
 
 namespace scrutext::view {
 
 // The help text, one line each, ending in nullptr.
 extern const char *const kViewHelp[];
+
+// What is wrong with a command line; %s is the argument at fault.
+extern const char kOptionNeedsValue[];
+extern const char kBadFormat[];
+extern const char kBadJobs[];
+extern const char kUnknownOption[];
+extern const char kOutputOrDir[];
+extern const char kDirIsForPages[];
+extern const char kPagesNeedDir[];
+extern const char kOneOutputFile[];
+extern const char kSwitchAfterFile[];
+extern const char kSharedPage[];
 
 // The page.
 extern const char kTitleSuffix[];

@@ -1,0 +1,22 @@
+// One file checked as scrutext checks it, all in memory, so that several
+// can be checked at once: each check has its own run state.
+#pragma once
+
+#include <string>
+
+#include "book.h"
+#include "core/scrutext.h"
+
+namespace scrutext::view {
+
+struct Checked {
+  bool ok = false;       // checked completely
+  Book book;             // what was gathered, when ok
+  std::string report;    // the text report; of a file not checked, all that scrutext writes there
+  std::string err;       // what scrutext writes on its error stream
+};
+
+// pswit: the adjusted switch table.
+Checked check_file(const int (&pswit)[kSwitchCount], const char *name);
+
+}  // namespace scrutext::view
