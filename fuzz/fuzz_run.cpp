@@ -24,9 +24,11 @@ class Recorder : public QueryListener {
   void query(const QueryRecord &q) override {
     res_.queries.push_back({q.msg, q.counter, q.line, q.column, q.text});
   }
+  void reading(bool utf8) override { res_.utf8 = utf8; }
   void line(int64_t number, const char *text, int len) override {
     if (number != ++res_.lines_seen) fail("lines shown out of order", std::to_string(number));
     res_.line_bytes.append(text, static_cast<size_t>(len));
+    res_.line_ends.push_back(res_.line_bytes.size());
   }
 
  private:

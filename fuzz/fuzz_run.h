@@ -36,8 +36,10 @@ struct CheckResult {
   int64_t linecnt = 0;            // lines the checking pass read
   int64_t checked_linecnt = 0;
   std::vector<SeenQuery> queries;
+  bool utf8 = false;              // the checking pass read the file as UTF-8
   int64_t lines_seen = 0;         // lines the listener was shown, numbered 1, 2, ...
   std::string line_bytes;         // their stored bytes, one after another
+  std::vector<size_t> line_ends;  // where each of them ends in line_bytes
 };
 
 // Checks the named file with the given switch arguments, as main does:

@@ -2,13 +2,21 @@
 // switches.
 //  - The exit status is 0 or 1.
 //  - The checking pass reads every byte once: its lines, one after another,
-//    are the file without its CR and LF bytes.
-//  - Every query's line number lies between 1 and the number of lines read,
-//    and every column between 1 and the longest line kept.
+//    are the file without its CR and LF bytes (and without the byte order
+//    mark that begins a UTF-8 file).
+//  - Every query's line number lies between 1 and the number of lines read;
+//    a column lies on one of the line's characters, a position (a line-end
+//    query) on one of them or just past the last. A UTF-8 file's lines count
+//    characters (each byte that begins no valid sequence one), an 8-bit
+//    file's bytes.
+//  - A file is read as UTF-8 when it begins with a byte order mark, or when
+//    it is valid UTF-8 and holds a byte of 128 or more; and a file that is
+//    valid UTF-8 gets a report that is valid UTF-8.
 //  - The same bytes through a pipe give the same report as a regular file.
 //  - Overview mode: each counter equals the number of queries of its kind
 //    printed without -o, TOTAL equals their sum, and the rest of the report
 //    is the same.
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -31,6 +39,60 @@ std::vector<std::string> split_lines(const std::string &text) {
     from = nl + 1;
   }
   return lines;
+}
+
+// The bytes of the valid UTF-8 sequence that begins at s[k]; 0 when none
+// does: no overlong form, no surrogate, nothing above U+10FFFF, nothing
+// cut short.
+size_t utf8_sequence(const std::string &s, size_t k) {
+  auto at = [&s](size_t i) { return i < s.size() ? static_cast<unsigned char>(s[i]) : 0u; };
+  auto in = [&](size_t i, unsigned lo, unsigned hi) { return at(i) >= lo && at(i) <= hi; };
+  const unsigned b = at(k);
+  if (b < 0x80) return 1;
+  unsigned lo = 0x80, hi = 0xBF;
+  size_t len = 0;
+  if (b >= 0xC2 && b <= 0xDF) len = 2;
+  else if (b >= 0xE0 && b <= 0xEF) len = 3;
+  else if (b >= 0xF0 && b <= 0xF4) len = 4;
+  else return 0;
+  if (b == 0xE0) lo = 0xA0;
+  if (b == 0xED) hi = 0x9F;
+  if (b == 0xF0) lo = 0x90;
+  if (b == 0xF4) hi = 0x8F;
+  if (!in(k + 1, lo, hi)) return 0;
+  for (size_t i = 2; i < len; i++)
+    if (!in(k + i, 0x80, 0xBF)) return 0;
+  return len;
+}
+
+bool valid_utf8(const std::string &s) {
+  for (size_t k = 0; k < s.size();) {
+    const size_t len = utf8_sequence(s, k);
+    if (len == 0) return false;
+    k += len;
+  }
+  return true;
+}
+
+// Where the characters of a UTF-8 file begin among the bytes that its
+// lines keep (the file from `from` on, without CR and LF bytes): a valid
+// sequence is one character, and so is each byte that begins none. The
+// file is decoded as it stands, so a CR or LF inside a sequence breaks it
+// even though the line keeps the bytes on both sides.
+std::vector<bool> utf8_char_starts(const std::string &text, size_t from) {
+  std::vector<bool> starts;
+  for (size_t k = from; k < text.size();) {
+    if (text[k] == '\r' || text[k] == '\n') {
+      k++;
+      continue;
+    }
+    const size_t len = utf8_sequence(text, k);
+    const size_t n = len == 0 ? 1 : len;  // a sequence holds no CR or LF
+    starts.push_back(true);
+    starts.insert(starts.end(), n - 1, false);
+    k += n;
+  }
+  return starts;
 }
 
 bool starts_with(const std::string &s, const char *prefix) { return s.compare(0, strlen(prefix), prefix) == 0; }
@@ -60,22 +122,57 @@ void check_status(const CheckResult &res) {
   if (res.checked_linecnt > res.linecnt) fail("more lines checked than read");
 }
 
+// Where the lines read begin in the file: past a byte order mark that a
+// UTF-8 reading leaves out.
+size_t text_start(const CheckResult &res, const FuzzCase &c) {
+  return res.utf8 && starts_with(c.text, "\xEF\xBB\xBF") ? 3 : 0;
+}
+
 void check_lines(const CheckResult &res, const FuzzCase &c) {
   if (res.status != 0) return;  // refused before the checking pass
   if (res.lines_seen != res.linecnt) fail("lines read and lines shown differ");
   std::string text;
-  for (char ch : c.text)
-    if (ch != '\r' && ch != '\n') text += ch;
+  for (size_t k = text_start(res, c); k < c.text.size(); k++)
+    if (c.text[k] != '\r' && c.text[k] != '\n') text += c.text[k];
   if (res.line_bytes != text) fail("the lines read are not the bytes of the file");
 }
 
-void check_positions(const CheckResult &res) {
+// Runs after check_lines: the lines read are the file's bytes.
+void check_positions(const CheckResult &res, const FuzzCase &c) {
+  std::vector<bool> starts;
+  if (res.utf8 && res.status == 0) starts = utf8_char_starts(c.text, text_start(res, c));
   for (const SeenQuery &q : res.queries) {
     if (q.line < 1 || q.line > res.linecnt)
       fail("query line number out of range", std::to_string(q.line) + " of " + std::to_string(res.linecnt));
-    if (q.column != -1 && (q.column < 1 || q.column > kLineMax))
-      fail("query column out of range", std::to_string(q.column));
+    if (q.column == -1) continue;
+    // Every query with a column or position is made on the line just read.
+    if (static_cast<size_t>(q.line) > res.line_ends.size()) fail("a column for a line never shown");
+    const size_t from = q.line == 1 ? 0 : res.line_ends[static_cast<size_t>(q.line - 2)];
+    const size_t to = res.line_ends[static_cast<size_t>(q.line - 1)];
+    int64_t chars = static_cast<int64_t>(to - from);
+    if (res.utf8) {
+      const auto first = starts.begin() + static_cast<ptrdiff_t>(from);
+      chars = std::count(first, first + static_cast<ptrdiff_t>(to - from), true);
+    }
+    const int64_t last = kMessages[q.msg].form == Form::position ? chars + 1 : chars;
+    if (q.column < 1 || q.column > last)
+      fail("query column off its line",
+           "line " + std::to_string(q.line) + " column " + std::to_string(q.column) + " of " + std::to_string(chars) +
+               " characters: " + q.text);
   }
+}
+
+// A file that is valid UTF-8 must give a report that is valid UTF-8 too.
+void check_encoding(const CheckResult &res, const FuzzCase &c) {
+  const bool valid = valid_utf8(c.text);
+  const bool multibyte = std::any_of(c.text.begin(), c.text.end(), [](char ch) { return (ch & 0x80) != 0; });
+  const bool utf8 = starts_with(c.text, "\xEF\xBB\xBF") || (valid && multibyte);
+  // A refused file's report holds only the first pass's warnings.
+  const bool read_as_utf8 = res.status == 0 ? res.utf8 : res.out.find(kReadAsUtf8) != std::string::npos;
+  if (read_as_utf8 != utf8) fail(utf8 ? "a UTF-8 file read as 8-bit" : "an 8-bit file read as UTF-8");
+  if (!valid) return;
+  if (!valid_utf8(res.out)) fail("a UTF-8 file's report is no valid UTF-8");
+  if (!valid_utf8(res.err)) fail("a UTF-8 file's error stream is no valid UTF-8");
 }
 
 void check_pipe_agrees(const CheckResult &reg, const char *path, const FuzzCase &c) {
@@ -152,6 +249,7 @@ void check_overview(const char *path, const FuzzCase &c) {
   if (!over.pswit[SW_O]) return;  // -w overrides -o
   const CheckResult quiet = check_file(path, {without_overview(c.switches), "-e"});
   check_status(over);
+  check_encoding(quiet, c);  // with every line echoed
   if (over.status != quiet.status) fail("-o changes the exit status");
   if (!same_queries(over.queries, quiet.queries)) fail("-o changes the queries made");
   if (over.status != 0) {
@@ -191,7 +289,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const CheckResult reg = check_file(file.path(), {c.switches});
   check_status(reg);
   check_lines(reg, c);
-  check_positions(reg);
+  check_positions(reg, c);
+  check_encoding(reg, c);
   check_pipe_agrees(reg, file.path(), c);
   check_overview(file.path(), c);
   return 0;
