@@ -166,7 +166,7 @@ void query_word(Run &r) {
   }
   if (isdup) return;
   if (st.qword_index < kQwordCount && strlen(tw) < kQwordLen) {
-    if (r.utf8) raw_span(r, st.word_at, static_cast<int64_t>(strlen(tw)), r.qword_raw[st.qword_index], kQwordLen * 4);
+    if (r.utf8) own_form(r, st.word_at, tw, r.qword_raw[st.qword_index], kQwordLen * 4);
     strcpy(r.qword[st.qword_index++], tw);
   }
   report(r, {MSG_QUERY_WORD, r.aline, r.linecnt, -1, 0, st.inword, remembered ? kNotReportingDuplicates : nullptr,

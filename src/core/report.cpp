@@ -74,6 +74,26 @@ size_t raw_span(const Run &r, int64_t from, int64_t len, char *dst, size_t cap) 
   return n;
 }
 
+size_t own_form(const Run &r, int64_t from, const char *text, char *dst, size_t cap) {
+  const Utf8Line &u = *r.u;
+  const int at = static_cast<int>(from), len = static_cast<int>(strlen(text));
+  size_t n = 0;
+  for (int k = 0; k < len;) {
+    const int c = u.char_at(at + k);
+    const int b = u.raw_at(c), blen = u.raw_at(c + 1) - b;
+    const bool ascii = blen == 1 && static_cast<unsigned char>(u.raw()[b]) < 0x80;
+    const char *piece = ascii ? text + k : u.raw() + b;
+    const size_t size = ascii ? 1 : static_cast<size_t>(blen);
+    if (n + size > cap - 1) break;  // never a part of a character
+    memcpy(dst + n, piece, size);
+    n += size;
+    const int next = u.place_of(c + 1) - at;
+    k = next > k ? next : k + 1;
+  }
+  dst[n] = '\0';
+  return n;
+}
+
 void report(Run &r, const Query &query) {
   const Message &m = kMessages[query.msg];
   if (r.flag(SW_O) && r.listener == nullptr) {  // only counted: no text to make

@@ -32,4 +32,9 @@ void report_line(Run &r, int msg);
 // bytes), whole characters only, and terminates them. Returns their length.
 size_t raw_span(const Run &r, int64_t from, int64_t len, char *dst, size_t cap);
 
+// The same for text, a form of the rendering at place from (a word lowered
+// by a check, say): its ASCII characters as text has them, the others as
+// the file's own bytes.
+size_t own_form(const Run &r, int64_t from, const char *text, char *dst, size_t cap);
+
 }  // namespace scrutext
