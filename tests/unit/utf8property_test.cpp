@@ -20,11 +20,13 @@
 // paragraph's first line, the first pass's ratios), and the fixture test
 // below fails when one does not.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <utf8proc.h>
 
 #include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -514,9 +516,11 @@ std::string read_file(const std::string &path) {
   return s.str();
 }
 
-// The rendering of a fixture, written once per run.
+// The rendering of a fixture, written for each test: the tests may run in
+// processes of their own at the same time, each with its own file.
 std::string rendering_path(const std::string &name) {
-  const std::string path = ::testing::TempDir() + "scrutext-utf8property-" + name + ".txt";
+  const std::string path =
+      ::testing::TempDir() + "scrutext-utf8property-" + name + "-" + std::to_string(getpid()) + ".txt";
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << render(read_file(fixture_path(name)), true);
   return path;
@@ -554,7 +558,9 @@ TEST_P(Utf8Property, ReportIsTheRenderingsReport) {
   }
   int64_t removed = 0;
   const std::string utf8 = normal_utf8_report(report, lines, echoes(switches), removed);
-  const std::string eight = normal_8bit_report(report_of(rendering_path(name), switches), lines);
+  const std::string rendered = rendering_path(name);
+  const std::string eight = normal_8bit_report(report_of(rendered, switches), lines);
+  std::remove(rendered.c_str());
   EXPECT_EQ(utf8, eight);
   if (switches.find('o') == std::string::npos) {  // an overview prints no query
     EXPECT_EQ(removed, only.damage + only.facing) << "every UTF-8-only query is taken out";
