@@ -4,8 +4,6 @@
 // count characters and the messages are UTF-8, as in the report.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "core/messages.h"
 #include "groups.h"
 #include "tally.h"
@@ -15,6 +13,7 @@ namespace scrutext::view {
 namespace {
 
 using testkit::Record;
+using testkit::report_queries;
 
 const std::string kData = SCRUTEXT_VIEW_TESTDATA;
 // The last two are UTF-8: utf8.txt with queries at columns after characters of
@@ -25,31 +24,6 @@ bool utf8_book(const std::string &file) { return file == kData + "/utf8.txt" || 
 const std::vector<const char *> kSwitchSets[] = {
   {}, {"-s"}, {"-t"}, {"-x"}, {"-xt"}, {"-l"}, {"-p"}, {"-v"}, {"-e"}, {"-h"}, {"-w"}, {"-sepxlhv"},
 };
-
-// The query lines of a text report: "    Line N[ column C| position C] - TEXT".
-std::vector<Record> report_queries(const std::string &report) {
-  std::vector<Record> out;
-  std::istringstream in(report);
-  std::string l;
-  while (std::getline(in, l)) {
-    if (l.rfind("    Line ", 0) != 0) continue;
-    Record rec;
-    size_t k = 9, used = 0;
-    rec.line = std::stoll(l.substr(k), &used);
-    k += used;
-    for (const char *form : {" column ", " position "}) {
-      std::string f = form;
-      if (l.compare(k, f.size(), f) == 0) {
-        rec.column = std::stoll(l.substr(k + f.size()), &used);
-        k += f.size() + used;
-      }
-    }
-    EXPECT_EQ(l.compare(k, 3, " - "), 0) << l;
-    rec.message = l.substr(k + 3);
-    out.push_back(rec);
-  }
-  return out;
-}
 
 bool has_switch(const std::vector<const char *> &switches, char letter) {
   for (const char *s : switches)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -213,6 +214,31 @@ class DataReader {
   bool utf8_;
   size_t k_ = 0;
 };
+
+// The query lines of a text report: "    Line N[ column C| position C] - TEXT".
+inline std::vector<Record> report_queries(const std::string &report) {
+  std::vector<Record> out;
+  std::istringstream in(report);
+  std::string l;
+  while (std::getline(in, l)) {
+    if (l.rfind("    Line ", 0) != 0) continue;
+    Record rec;
+    size_t k = 9, used = 0;
+    rec.line = std::stoll(l.substr(k), &used);
+    k += used;
+    for (const char *form : {" column ", " position "}) {
+      std::string f = form;
+      if (l.compare(k, f.size(), f) == 0) {
+        rec.column = std::stoll(l.substr(k + f.size()), &used);
+        k += f.size() + used;
+      }
+    }
+    EXPECT_EQ(l.compare(k, 3, " - "), 0) << l;
+    rec.message = l.substr(k + 3);
+    out.push_back(rec);
+  }
+  return out;
+}
 
 inline std::vector<Record> records_of(const std::string &page, bool utf8 = false) {
   return DataReader(data_of(page), utf8).records();
