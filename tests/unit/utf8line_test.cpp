@@ -213,11 +213,10 @@ void expect_map(const ULine &got, const std::vector<Char> &chars, const std::str
   place_of.push_back(static_cast<int>(rend.size()));
   // Before place k stand the characters whose renderings begin before it;
   // past the end, a place a character.
+  size_t begun = 0;
   for (size_t k = 0; k <= rend.size() + 3; k++) {
-    int n = 0;
-    for (size_t c = 0; c < chars.size(); c++) n += place_of[c] < static_cast<int>(k);
-    if (k > rend.size()) n = static_cast<int>(chars.size() + (k - rend.size()));
-    chars_before.push_back(n);
+    while (begun < chars.size() && place_of[begun] < static_cast<int>(k)) begun++;
+    chars_before.push_back(static_cast<int>(k > rend.size() ? chars.size() + (k - rend.size()) : begun));
   }
   EXPECT_EQ(got.raw, raw) << where;
   EXPECT_EQ(got.rendering, rend) << where;
@@ -449,16 +448,18 @@ void fill_to(Text &t, size_t length) {
   ASSERT_EQ(t.bytes.size(), length);
 }
 
-// A character split across the edge of the reader's buffer, at each of
-// its places; and sequences cut short there.
+// A character split across the edge of the reader's buffer, at each
+// place inside it; and sequences cut short there.
 TEST(Utf8Line, CharacterOnTheEdgeOfTheBuffer) {
   constexpr size_t kEdge = size_t{1} << 17;
   const std::vector<std::vector<Char>> groups = {
       {kEacute}, {kEmDash}, {kEllipsis}, {kEmoji},
       {invalid(0xE2), invalid(0x80)}, {invalid(0xF0), invalid(0x9F), invalid(0x98)},
   };
-  for (const std::vector<Char> &g : groups)
-    for (size_t before = 1; before <= 4; before++) {
+  for (const std::vector<Char> &g : groups) {
+    size_t bytes = 0;
+    for (const Char &c : g) bytes += c.raw.size();
+    for (size_t before = 1; before < bytes; before++) {
       Text t;
       fill_to(t, kEdge - before);
       for (const Char &c : g) t.put(c);
@@ -466,6 +467,7 @@ TEST(Utf8Line, CharacterOnTheEdgeOfTheBuffer) {
       t.put("after").end();
       expect_read(t);
     }
+  }
   // A cut sequence whose line ends on the edge.
   for (const char *line_end : {"\n", "\r\n"}) {
     Text t;
