@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The machine-readable reports and the runs over several files, end to end.
+#
+#   formats-test.sh VIEW CASES SAMPLE [KEEP]
+#
+# Each folder of CASES/cases is one run in CASES/books: args (one a line),
+# expected.out (a line @HEAD@ stands for CASES/sarif-head.txt, the head of a
+# SARIF log), expected.err and status (both optional: empty, 0). Then the
+# same files on 1 and 8 threads, and the pages written into a folder. With
+# KEEP, every JSON Lines and SARIF output is left there, for the validators.
+set -u
+view=$1 cases=$2 sample=$3 keep=${4:-}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+passed=0 failed=0
+ok() {  # ok CONDITION-STATUS WHAT
+  if [ "$1" -eq 0 ]; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAIL: $2"; fi
+}
+kept() {  # kept FILE NAME: a copy for the validators
+  [ -z "$keep" ] || cp "$1" "$keep/$2"
+}
+[ -z "$keep" ] || mkdir -p "$keep"
+
+for dir in "$cases"/cases/*/; do
+  name=$(basename "$dir")
+  args=()
+  while IFS= read -r line || [ -n "$line" ]; do args+=("$line"); done < "$dir/args"
+  (cd "$cases/books" && "$view" "${args[@]}" > "$work/out" 2> "$work/err" < /dev/null)
+  status=$?
+  awk -v head="$cases/sarif-head.txt" '$0 == "@HEAD@" { while ((getline l < head) > 0) print l; next } { print }' \
+    "$dir/expected.out" > "$work/want.out"
+  want_status=0
+  [ -f "$dir/status" ] && want_status=$(cat "$dir/status")
+  [ "$status" -eq "$want_status" ]; ok $? "$name: status $status, not $want_status"
+  cmp -s "$work/out" "$work/want.out"; ok $? "$name: standard output"
+  if [ -f "$dir/expected.err" ]; then cmp -s "$work/err" "$dir/expected.err"; else [ ! -s "$work/err" ]; fi
+  ok $? "$name: error stream"
+  case $name in
+    json-*) kept "$work/out" "$name.jsonl" ;;
+    sarif-*) kept "$work/out" "$name.sarif" ;;
+  esac
+done
+
+# Many files, among them the sample several times, a refused one and a
+# missing one: the same bytes on one thread and on eight.
+mkdir "$work/many"
+for k in 1 2 3 4 5 6; do cp "$sample" "$work/many/sample$k.txt"; done
+cp "$cases"/books/* "$work/many/"
+files=("$work"/many/* "$work/many/missing.txt")
+for format in json sarif; do
+  "$view" --format "$format" -j 1 "${files[@]}" > "$work/one.$format" 2> "$work/one.err"
+  s1=$?
+  "$view" --format "$format" -j 8 "${files[@]}" > "$work/eight.$format" 2> "$work/eight.err"
+  s8=$?
+  [ $s1 -eq 1 ] && [ $s8 -eq 1 ]; ok $? "$format over many files: status $s1 and $s8, not 1"
+  cmp -s "$work/one.$format" "$work/eight.$format" && cmp -s "$work/one.err" "$work/eight.err"
+  ok $? "$format: -j 1 and -j 8 write the same"
+  kept "$work/eight.$format" "many.$(echo "$format" | sed 's/json/jsonl/')"
+done
+[ "$(wc -l < "$work/one.json")" -eq ${#files[@]} ]; ok $? "json: one line for each file"
+
+# The sample alone, in both formats, for the validators.
+"$view" --format json "$sample" > "$work/sample.jsonl" 2> "$work/sample.err"
+[ $? -eq 0 ] && [ ! -s "$work/sample.err" ] && [ "$(wc -l < "$work/sample.jsonl")" -eq 1 ]; ok $? "json of the sample"
+kept "$work/sample.jsonl" sample.jsonl
+"$view" --format sarif -s -v "$sample" > "$work/sample.sarif" 2> "$work/sample.err"
+[ $? -eq 0 ] && [ ! -s "$work/sample.err" ]; ok $? "sarif of the sample"
+kept "$work/sample.sarif" sample.sarif
+
+# Pages into a folder: each the page of its book alone; a refused file gets
+# none, but what scrutext writes; two books with one page name are refused.
+(cd "$cases/books" && "$view" -j 3 --output-dir "$work/pages" spaced.txt a.out columns.txt header.txt > "$work/out" 2> "$work/err")
+[ $? -eq 1 ] && [ ! -s "$work/err" ] && grep -q 'does not appear to be text' "$work/out"; ok $? "pages: a refused file"
+[ "$(ls "$work/pages")" = "$(printf 'columns.html\nheader.html\nspaced.html')" ]; ok $? "pages: one for each book checked"
+for book in spaced columns header; do
+  (cd "$cases/books" && "$view" "$book.txt") > "$work/alone.html"
+  cmp -s "$work/alone.html" "$work/pages/$book.html"; ok $? "pages: $book.html is the page of $book.txt alone"
+done
+"$view" --output-dir "$work/pages2" "$cases/books/spaced.txt" "$work/many/spaced.txt" > "$work/out" 2> "$work/err"
+[ $? -eq 2 ] && grep -q "same page $work/pages2/spaced.html" "$work/err" && [ ! -e "$work/pages2" ]
+ok $? "pages: two books, one page name"
+
+echo "$passed passed, $failed failed"
+[ $failed -eq 0 ]
