@@ -40,7 +40,8 @@ inline Rendering render(const U8Char &c) {
 
 // Renders the n bytes of text at p (a whole line's, or part of one that
 // ends between characters) into out, which has room for n; returns the
-// rendering's length, which is never more than n.
+// rendering's length, which is never more than n. It reads sixteen bytes
+// at a time: up to 15 bytes past p + n must be readable.
 size_t render_bytes(const unsigned char *p, size_t n, unsigned char *out);
 
 }  // namespace scrutext

@@ -74,6 +74,9 @@ class Utf8Check {
   // can then not be skipped.
   bool inside() const { return need_ != 0; }
   bool valid() const { return !bad_ && need_ == 0; }
+  // Whether a byte already broke the rules; a sequence left open at the
+  // end of a piece is not yet a fault.
+  bool failed() const { return bad_; }
   bool multibyte() const { return multibyte_; }
 
  private:

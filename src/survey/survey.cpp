@@ -262,7 +262,7 @@ bool any_high(const BlockBits *bits, size_t blocks) {
 // Feeds the bytes taken to the check of UTF-8, unless they are plain
 // ASCII and no sequence is open, or the file already failed it.
 void check_utf8(Utf8Check *check, const unsigned char *p, size_t n, bool high) {
-  if (check != nullptr && check->valid() && (high || check->inside())) check->feed(p, n);
+  if (check != nullptr && !check->failed() && (high || check->inside())) check->feed(p, n);
 }
 
 // The lines of an 8-bit file are taken where they lie in the file's
