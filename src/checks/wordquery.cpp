@@ -91,12 +91,31 @@ bool capitals_in_word(Run &r, size_t len) {
   return false;
 }
 
-// True when text stands anywhere in the word of len characters. Words are
-// short: comparing at each place costs less than a library search.
-bool holds(const char *w, size_t len, const char *text) {
-  const size_t n = strlen(text);
-  for (size_t i = 0; i + n <= len; i++)
-    if (memcmp(w + i, text, n) == 0) return true;
+// Whether the word of len characters holds one of the letter patterns of
+// a scanning error inside it: "tbe" or "ii" anywhere, "gbt", "pbt", "tbs"
+// or "mrn" in a word of more than three letters, "ahle" in one of more
+// than four. One walk finds them all, from their middle letters.
+bool holds_confused_pattern(const char *w, size_t len) {
+  for (size_t i = 0; i + 1 < len; i++) {
+    const char before = i > 0 ? w[i - 1] : '\0', after = w[i + 1];
+    switch (w[i]) {
+      case 'i':
+        if (after == 'i') return true;
+        break;
+      case 'b':
+        if (before == 't' && (after == 'e' || (len > 3 && after == 's'))) return true;
+        if (len > 3 && (before == 'g' || before == 'p') && after == 't') return true;
+        break;
+      case 'r':
+        if (len > 3 && before == 'm' && after == 'n') return true;
+        break;
+      case 'h':
+        if (len > 4 && before == 'a' && after == 'l' && i + 2 < len && w[i + 2] == 'e') return true;
+        break;
+      default:
+        break;
+    }
+  }
   return false;
 }
 
@@ -108,10 +127,7 @@ bool looks_confused(const char *w, size_t len) {
   if (strncmp(w, "hl", 2) == 0 || strncmp(w, "hr", 2) == 0 || strncmp(w, "tl", 2) == 0 ||
       strncmp(w, "tn", 2) == 0 || strncmp(w, "rn", 2) == 0)
     return true;
-  if (len > 3 && (holds(w, len, "gbt") || holds(w, len, "pbt") || holds(w, len, "tbs") || holds(w, len, "mrn")))
-    return true;
-  if (len > 4 && holds(w, len, "ahle")) return true;
-  if (holds(w, len, "tbe") || holds(w, len, "ii")) return true;
+  if (holds_confused_pattern(w, len)) return true;
   return len > 1 && w[len - 1] == 'b' && kBeforeFinalB.has(w[len - 2]);
 }
 
