@@ -131,21 +131,25 @@ bool looks_confused(const char *w, size_t len) {
   return len > 1 && w[len - 1] == 'b' && kBeforeFinalB.has(w[len - 2]);
 }
 
-// A word without vowels, or without consonants.
+// What a character of a word counts as: a vowel, a consonant, or, for y
+// and the digits, both.
+constexpr unsigned kVowel = 1, kConsonant = 2;
+constexpr std::array<unsigned char, 256> make_letter_kinds() {
+  std::array<unsigned char, 256> kind{};
+  for (size_t c = 1; c < kind.size(); c++) kind[c] = kConsonant;
+  for (char v : {'a', 'e', 'i', 'o', 'u'}) kind[static_cast<unsigned char>(v)] = kVowel;
+  kind['y'] = kVowel | kConsonant;
+  for (size_t d = '0'; d <= '9'; d++) kind[d] = kVowel | kConsonant;
+  return kind;
+}
+
+// A word without vowels, or without consonants. The kinds of its letters
+// are gathered without a branch for each.
 bool lacks_vowel_or_consonant(const char *w) {
-  static constexpr CharSet kVowels("aeiou");
-  int vowel = 0, consonant = 0;
-  for (; *w != '\0'; w++) {
-    if (*w == 'y' || isdigitc(*w)) {
-      vowel++;
-      consonant++;
-    } else if (kVowels.has(*w)) {
-      vowel++;
-    } else {
-      consonant++;
-    }
-  }
-  return vowel == 0 || consonant == 0;
+  static constexpr std::array<unsigned char, 256> kKind = make_letter_kinds();
+  unsigned seen = 0;
+  for (; *w != '\0'; w++) seen |= kKind[static_cast<unsigned char>(*w)];
+  return seen != (kVowel | kConsonant);
 }
 
 bool only_roman_letters(const char *w) {
