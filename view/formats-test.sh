@@ -9,7 +9,8 @@
 # same files on 1 and 8 threads, and the pages written into a folder. With
 # KEEP, every JSON Lines and SARIF output is left there, for the validators.
 set -u
-view=$1 cases=$2 sample=$3 keep=${4:-}
+absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
+view=$(absolute "$1") cases=$(absolute "$2") sample=$(absolute "$3") keep=${4:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 passed=0 failed=0
