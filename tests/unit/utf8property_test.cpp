@@ -498,7 +498,7 @@ const char *const kFixtures[] = {
     "verses",   // CR LF; single quotes, short lines, ".," in bulk
     "damage",   // byte order mark, LF; encoding damage, quotes facing the wrong way,
                 // a byte that is no UTF-8, a U+FEFF inside a word
-    "orme",     // the first 160 lines of "gentext utf8 0.05" (bench/): a release's
+    "orme",     // 160 lines of the benchmark's generated UTF-8 prose as it was: a release's
                 // byte order mark, CR LF, header without footer
 };
 
