@@ -170,6 +170,18 @@ bool is_typo(Run &r, size_t len) {
   return istypo;
 }
 
+// Copies a word of len characters and ends it with a NUL. Most words are
+// short: sixteen bytes are copied at once, with no call (both sides have
+// room for them: the line reads ahead, the word buffers hold the longest).
+void copy_word(char *dst, const char *src, size_t len) {
+  static_assert(kLineReadAhead >= 16 && kWordMax + 1 >= 16);
+  if (len < 16)
+    memcpy(dst, src, 16);
+  else
+    memcpy(dst, src, len);
+  dst[len] = '\0';
+}
+
 // Reports a queried word once per file, counting the repeats it holds back.
 void query_word(Run &r) {
   ChkState &st = r.st;
@@ -202,7 +214,7 @@ bool check_word(Run &r, size_t len) {
     quiet = false;
   }
   if (r.flag(SW_T)) {
-    memcpy(st.testword, st.inword, len + 1);
+    copy_word(st.testword, st.inword, len);
     if (capitals_in_word(r, len)) quiet = false;
     if (is_typo(r, len)) {
       query_word(r);  // a repeat is not reported, but it is counted
@@ -228,8 +240,7 @@ void line_queries(Run &r, bool he_be) {
   if (!*line_queried) line_queries(r, has_he_be(r));
   *line_queried = true;
   r.st.word_at = word - r.aline;
-  memcpy(r.st.inword, word, len);
-  r.st.inword[len] = '\0';
+  copy_word(r.st.inword, word, len);
   if (check_word(r, len)) quiet.add(r.st.inword, len);
 }
 

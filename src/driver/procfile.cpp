@@ -134,7 +134,7 @@ void checking_pass_utf8(Run &r, InFile &f, QuietWords &quiet) {
     r.checked_linecnt++;
     st.isemptyline = 1;
     checkline(r, quiet);
-    memcpy(r.prevline, r.aline, static_cast<size_t>(r.alen) + 1);
+    copy_short(r.prevline, r.aline, static_cast<size_t>(r.alen) + 1);
     r.prevlen = r.alen;
     r.prevchars = r.achars;
     std::swap(r.u, r.prevu);    // the line just read is the previous one now
