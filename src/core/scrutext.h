@@ -104,19 +104,28 @@ class QueryListener {
   virtual void line(int64_t /*number*/, const char * /*text*/, int /*len*/) {}
 };
 
-// Everything one run of the program holds.
+// Everything one run of the program holds. It points into itself, and is
+// never copied.
 struct Run {
+  Run() = default;
+  Run(const Run &) = delete;
+  Run &operator=(const Run &) = delete;
+
   int pswit[kSwitchCount] = {};
   int64_t counters[kCounterCount] = {};
 
   int64_t linecnt = 0;
   int64_t checked_linecnt = 0;
 
-  char aline[kLineBuf + kLineReadAhead] = {};  // room to read ahead of its last word
+  // The current line and the previous checked one take turns in these
+  // buffers, so that a checked line becomes the previous one uncopied;
+  // each has room to read ahead of its last word.
+  char linebuf[2][kLineBuf + kLineReadAhead] = {};
+  char *aline = linebuf[0];
   int alen = 0;                    // text length of aline (up to its first NUL)
   LineBits bits;                   // where aline's characters of interest stand
   LineEnds ends;                   // aline's irregular line ends
-  char prevline[kLineBuf] = {};
+  char *prevline = linebuf[1];     // its text ends at its first NUL
   int prevlen = 0;
   char wrk[kRawBuf] = {};
 

@@ -15,7 +15,6 @@
 #include "checks/wordquery.h"
 #include "input/infile.h"
 #include "input/linereader.h"
-#include "input/plainrun.h"
 #include "input/utf8line.h"
 #include "survey/survey.h"
 
@@ -92,7 +91,7 @@ void start_checking(Run &r) {
 
 void checking_pass(Run &r, InFile &f, QuietWords &quiet) {
   ChkState &st = r.st;
-  static_assert(sizeof r.aline >= kLineMax + 16);
+  static_assert(sizeof r.linebuf[0] >= kLineMax + 16);
   int stored = 0, text = 0;
   while (flgets(r.aline, kLineMax, f, r.ends, &stored, &text) != nullptr) {
     r.linecnt++;
@@ -108,7 +107,7 @@ void checking_pass(Run &r, InFile &f, QuietWords &quiet) {
     r.checked_linecnt++;
     st.isemptyline = 1;
     checkline(r, quiet);
-    copy_short(r.prevline, r.aline, static_cast<size_t>(r.alen) + 1);
+    std::swap(r.aline, r.prevline);  // the line just checked is the previous one now
     r.prevlen = r.alen;
     r.prevchars = r.achars;
   }
@@ -118,7 +117,7 @@ void checking_pass(Run &r, InFile &f, QuietWords &quiet) {
 // rendering; the queries echo and quote the file's own bytes.
 void checking_pass_utf8(Run &r, InFile &f, QuietWords &quiet) {
   ChkState &st = r.st;
-  static_assert(sizeof r.aline >= kLineMax + Utf8Line::kWritePast + 1);
+  static_assert(sizeof r.linebuf[0] >= kLineMax + Utf8Line::kWritePast + 1);
   int stored = 0, text = 0;
   while (flgets_utf8(r.aline, kLineMax, f, *r.u, r.ends, &stored, &text) != nullptr) {
     r.linecnt++;
@@ -134,10 +133,10 @@ void checking_pass_utf8(Run &r, InFile &f, QuietWords &quiet) {
     r.checked_linecnt++;
     st.isemptyline = 1;
     checkline(r, quiet);
-    copy_short(r.prevline, r.aline, static_cast<size_t>(r.alen) + 1);
+    std::swap(r.aline, r.prevline);  // the line just checked is the previous one now
     r.prevlen = r.alen;
     r.prevchars = r.achars;
-    std::swap(r.u, r.prevu);    // the line just read is the previous one now
+    std::swap(r.u, r.prevu);
     r.prevraw = r.prevu->raw();  // its text ends at its first NUL, as prevline's
   }
 }

@@ -226,7 +226,7 @@ TEST(LineReader, EndOfFileAtOnceLeavesTheBufferEmpty) {
 
 TEST(LineReader, ReturnsTheCallersBufferTerminated) {
   Opened f("hello\r\n");
-  memset(f.run->aline, 'z', sizeof f.run->aline);
+  memset(f.run->aline, 'z', sizeof f.run->linebuf[0]);
   int stored = -1;
   EXPECT_EQ(f.next(&stored), f.run->aline);
   EXPECT_EQ(stored, 5);
