@@ -50,33 +50,38 @@ class QuietWords {
   }
 
   // Words of up to eight characters, nearly all of a book's, take the
-  // shorter way: one number to build, to hash and to compare.
+  // shorter way: one number to build, to hash and to compare. The slots of
+  // a bucket are compared all together, without a branch to mispredict.
   bool contains(const char *word, size_t len) const {
     if (len <= 8) [[likely]] {
       const uint64_t k = short_key(word, len);
-      const uint64_t *pair = &short_[2 * short_place(k)];
-      return (pair[0] == k) | (pair[1] == k);  // no branch to mispredict
+      const uint64_t *bucket = &short_[kShortWays * short_place(k)];
+      bool found = false;
+      for (size_t i = 0; i < kShortWays; i++) found |= bucket[i] == k;
+      return found;
     }
     if (len > kMaxLen) return false;
     const Key k = long_key(word, len);
-    const Key *pair = &long_[2 * long_place(k)];
-    return same(pair[0], k) | same(pair[1], k);
+    const Key *bucket = &long_[kLongWays * long_place(k)];
+    bool found = false;
+    for (size_t i = 0; i < kLongWays; i++) found |= same(bucket[i], k);
+    return found;
   }
 
-  // Each word has a pair of slots, so that two frequent words that share
-  // one do not keep pushing each other out; a newer word takes the first
-  // slot, moving the word there to the second and the one there out.
+  // Each word has a bucket of slots, one cache line, so that the frequent
+  // words that share one do not keep pushing each other out; a newer word
+  // takes the first slot, moving the others one along and the last out.
   void add(const char *word, size_t len) {
     if (len <= 8) {
       const uint64_t k = short_key(word, len);
-      uint64_t *pair = &short_[2 * short_place(k)];
-      pair[1] = pair[0];
-      pair[0] = k;
+      uint64_t *bucket = &short_[kShortWays * short_place(k)];
+      for (size_t i = kShortWays - 1; i > 0; i--) bucket[i] = bucket[i - 1];
+      bucket[0] = k;
     } else if (len <= kMaxLen) {
       const Key k = long_key(word, len);
-      Key *pair = &long_[2 * long_place(k)];
-      pair[1] = pair[0];
-      pair[0] = k;
+      Key *bucket = &long_[kLongWays * long_place(k)];
+      for (size_t i = kLongWays - 1; i > 0; i--) bucket[i] = bucket[i - 1];
+      bucket[0] = k;
     }
   }
 
@@ -89,8 +94,10 @@ class QuietWords {
     uint64_t lo = 0, hi = 0;
   };
   // Room for a real book's vocabulary and names: 64 Ki short words and
-  // 8 Ki long ones, 640 KiB in all.
-  static constexpr int kShortPairBits = 15, kLongPairBits = 12;
+  // 32 Ki long ones (a book has nearly half as many distinct long words as
+  // short ones), 1 MiB in all, in buckets of half a cache line.
+  static constexpr size_t kShortWays = 4, kLongWays = 2;
+  static constexpr int kShortBucketBits = 14, kLongBucketBits = 14;
 
   static uint64_t short_key(const char *w, size_t len) {
     uint64_t k;
@@ -109,17 +116,15 @@ class QuietWords {
   static bool same(const Key &a, const Key &b) { return ((a.lo ^ b.lo) | (a.hi ^ b.hi)) == 0; }
 
   static size_t short_place(uint64_t k) {
-    return quiet_words_detail::top_bits(k * quiet_words_detail::kSpread, kShortPairBits);
+    return quiet_words_detail::top_bits(k * quiet_words_detail::kSpread, kShortBucketBits);
   }
   // The turn keeps the bytes 8-15 from cancelling those of 0-7.
   static size_t long_place(const Key &k) {
-    return quiet_words_detail::top_bits((k.lo ^ std::rotl(k.hi, 29)) * quiet_words_detail::kSpread, kLongPairBits);
+    return quiet_words_detail::top_bits((k.lo ^ std::rotl(k.hi, 29)) * quiet_words_detail::kSpread, kLongBucketBits);
   }
 
-  // A pair of short words fills a quarter of a cache line of 64 bytes, a
-  // pair of long ones half of one.
-  alignas(64) uint64_t short_[size_t{2} << kShortPairBits] = {};
-  alignas(64) Key long_[size_t{2} << kLongPairBits] = {};
+  alignas(64) uint64_t short_[kShortWays << kShortBucketBits] = {};
+  alignas(64) Key long_[kLongWays << kLongBucketBits] = {};
   int t_ = -1, x_ = -1;  // no switch has these values
 };
 
