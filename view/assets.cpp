@@ -5,7 +5,8 @@ namespace scrutext::view {
 // Groups: g0 line ends, g1 paragraphs and balance, g2 characters and line
 // shape, g3 words, g4 punctuation and HTML. The page writer adds the line
 // height and the height of a full block of lines (.k), which is what lets
-// the browser lay out only the blocks on screen.
+// the browser lay out only the blocks on screen. A line wider than the text
+// wraps under its text, its number hanging in the margin.
 const char kPageStyle[] = R"CSS(
 :root{--g0:#7b4fd6;--g1:#d62839;--g2:#c86a00;--g3:#23883a;--g4:#1f6fd1}
 body{margin:0;font:14px/1.4 system-ui,sans-serif;color:#222;background:#fff;
@@ -16,6 +17,10 @@ body{margin:0;font:14px/1.4 system-ui,sans-serif;color:#222;background:#fff;
 header{padding:6px 16px;border-bottom:1px solid #ddd}
 h1{font-size:18px;margin:6px 0;overflow-wrap:anywhere}
 pre.f{margin:4px 0;font:12px/1.5 ui-monospace,"DejaVu Sans Mono",monospace;color:#444;white-space:pre-wrap}
+table.dup{font:12px/1.5 ui-monospace,"DejaVu Sans Mono",monospace;color:#444;margin:2px 0 6px}
+table.dup caption{text-align:left;padding:0 0 1px}
+table.dup td{padding:0;overflow-wrap:anywhere}
+table.dup td.w{padding-right:1ch}table.dup td.n{padding-right:3ch;color:#888}
 table{border-collapse:collapse;font-size:13px;margin:4px 0}
 td{padding:1px 6px}
 td.n{text-align:right;font-variant-numeric:tabular-nums}
@@ -27,10 +32,10 @@ label{cursor:pointer;white-space:nowrap}
 .legend{font-size:12px;color:#555;margin:2px 0 6px;padding:0;list-style:none}
 button{font:inherit;font-size:12px;margin-right:6px}
 .keys{font-size:12px;color:#555;margin:8px 0 0}
-#text{font-size:13px;font-family:ui-monospace,"DejaVu Sans Mono",monospace;padding:8px 0 50vh}
+#text{font-size:13px;font-family:ui-monospace,"DejaVu Sans Mono",monospace;padding:8px 1ch 50vh 0}
 #text .k{content-visibility:auto}
-#text>div>div{counter-increment:ln}
-#text>div>div::before{content:counter(ln);display:inline-block;width:7ch;padding-right:2ch;text-align:right;color:#999;cursor:pointer}
+#text>div>div{counter-increment:ln;white-space:pre-wrap;overflow-wrap:anywhere;padding-left:9ch}
+#text>div>div::before{content:counter(ln);display:inline-block;width:7ch;margin-left:-9ch;padding-right:2ch;text-align:right;color:#999;cursor:pointer}
 #text .h{color:#8a8a8a;background:#f2f2f2}
 #text div:target{background:#fff1a8}
 .t{display:inline-block;vertical-align:top}
@@ -50,7 +55,7 @@ button{font:inherit;font-size:12px;margin-right:6px}
 // while a long text is still loading; it finds the text when it needs it.
 // Toggles hide a message's queries by a class on the body (off26 hides
 // m26); n and p step through the queries that are shown. The queries are in
-// line order on the page, and every line is as high as the text's line height.
+// line order on the page; the lines on screen are those at its edges.
 const char kPageScript[] = R"JS(
 (function () {
   'use strict';
@@ -99,12 +104,25 @@ const char kPageScript[] = R"JS(
   document.getElementById('all').addEventListener('click', function () { setAll(true); });
   document.getElementById('none').addEventListener('click', function () { setAll(false); });
 
-  // The lines on screen, from the fixed line height.
+  // The number of the line at height y of the window, 0 if none (the
+  // status bar may cover it).
+  function lineAt(x, y) {
+    var at = document.elementsFromPoint(x, y);
+    for (var k = 0; k < at.length; k++) {
+      var line = at[k].closest('#text [id^="L"]');
+      if (line) return +line.id.slice(1);
+    }
+    return 0;
+  }
+  // The first and the last line on screen: where the window's top or
+  // bottom edge is above the text, or below it, the text's first or last.
   function screenLines() {
-    var text = document.getElementById('text'), style = getComputedStyle(text);
-    var line = parseFloat(style.lineHeight);
-    var first = Math.floor(-(text.getBoundingClientRect().top + parseFloat(style.paddingTop)) / line) + 1;
-    return [first, first + Math.floor(window.innerHeight / line)];
+    var text = document.getElementById('text'), box = text.getBoundingClientRect();
+    var start = box.top + parseFloat(getComputedStyle(text).paddingTop);
+    var last = text.lastElementChild ? +text.lastElementChild.lastElementChild.id.slice(1) : 0;
+    var x = box.left + 1, bottom = window.innerHeight - 1;
+    var first = lineAt(x, 0) || (start > 0 ? 1 : last + 1);
+    return [first, lineAt(x, bottom) || (start > bottom ? 0 : last)];
   }
   // The first query at or after line n.
   function firstFrom(n) {

@@ -19,6 +19,7 @@ namespace {
 
 constexpr size_t kFlushAt = 1 << 16;
 constexpr size_t kBadgeAlign = 76;   // at most this many characters of text before a line's queries
+constexpr size_t kDuplicatesPerRow = 8;
 
 // A query's place: the line it is shown at, kept within the file.
 size_t shown_line(const Book &b, const ViewQuery &q) {
@@ -75,30 +76,21 @@ size_t widest_line(const Book &b) {
 // after kBadgeAlign characters when lines are longer than that.
 size_t badge_column(const Book &b) { return std::min(kBadgeAlign, widest_line(b)); }
 
-// The width in characters that the text needs, so that no line is cut off
-// where the browser clips a block of lines.
-size_t text_width(const Book &b, const std::vector<size_t> &order) {
-  size_t widest = widest_line(b), align = std::min(kBadgeAlign, widest);
-  for (size_t k = 0; k < order.size();) {
-    size_t line = shown_line(b, b.queries[order[k]]);
-    size_t width = std::max(align, width_of(b, b.line(line))) + 1;
-    for (; k < order.size() && shown_line(b, b.queries[order[k]]) == line; k++)
-      width += width_of(b, b.queries[order[k]].text) + 3;
-    widest = std::max(widest, width);
-  }
-  return widest + 10;  // and the line number
-}
-
-std::string page_style(const Book &b, const std::vector<size_t> &order) {
+// A line wider than the text pane wraps within it, so the page is never
+// wider than the window; every other line is one line high.
+std::string page_style(const Book &b) {
   std::string s = kPageStyle;
   std::string px = std::to_string(kLinePixels) + "px";
-  s += "#text{line-height:" + px + ";min-width:" + std::to_string(text_width(b, order)) + "ch}\n";
-  s += "#text>div>div{height:" + px + ";white-space:pre}\n";
-  s += ".t{min-width:" + std::to_string(badge_column(b)) + "ch}\n";
+  s += "#text{line-height:" + px + "}\n";
+  s += "#text>div>div{min-height:" + px + "}\n";
+  s += ".t{min-width:min(" + std::to_string(badge_column(b)) + "ch,100%)}\n";
   s += "#text .k{contain-intrinsic-size:auto " + std::to_string(kLinePixels * kBlockLines) + "px}\n";
-  // Line numbers are counted, not written: each block starts its count anew.
+  // Line numbers are counted, not written: each block starts its count anew
+  // at its first line, since a block laid out only on screen keeps its
+  // counters to itself and sees none from outside.
   for (size_t k = 0; k * kBlockLines < b.line_count(); k++)
-    s += "#text>div:nth-child(" + std::to_string(k + 1) + "){counter-reset:ln " + std::to_string(k * kBlockLines) + "}\n";
+    s += "#text>div:nth-child(" + std::to_string(k + 1) + ")>:first-child{counter-reset:ln " +
+         std::to_string(k * kBlockLines) + "}\n";
   for (int m = 0; m < kMsgCount; m++) {
     std::string off = ".off" + std::to_string(m) + " .m" + std::to_string(m);
     s += off + ".q{display:none}" + off + ".c{background:none}\n";
@@ -121,11 +113,32 @@ void put_head(std::string &s, const Book &b, const std::string &style) {
   s += "</style>\n</head>\n<body>\n";
 }
 
+// The report's notes of the queried words that came again, each word
+// with the times it did: a table of a few to a row, where the report
+// gives each a paragraph. There are none where the report writes none.
+void put_duplicates(std::string &s, const Book &b) {
+  if (b.notes.empty()) return;
+  s += "<table class=\"dup\">\n<caption>";
+  s += kDuplicatesCaption;
+  s += "</caption>\n";
+  size_t n = b.duplicates.size();
+  for (size_t k = 0; k < n; k++) {
+    if (k % kDuplicatesPerRow == 0) s += "<tr>";
+    s += "<td class=\"w\">";
+    append_text(s, b, b.duplicates[k].word);
+    s += "</td><td class=\"n\">";
+    s += std::to_string(b.duplicates[k].count);
+    s += "</td>";
+    if (k % kDuplicatesPerRow == kDuplicatesPerRow - 1 || k + 1 == n) s += "</tr>\n";
+  }
+  s += "</table>\n";
+}
+
 void put_heading(std::string &s, const Book &b) {
   s += "<div id=\"book\">\n<header>\n<h1>";
   append_html_name(s, b.filename);
   s += "</h1>\n<pre class=\"f\">";
-  for (const std::string *part : {&b.findings, &b.checked, &b.notes}) {
+  for (const std::string *part : {&b.findings, &b.checked}) {
     std::string_view rest = *part;
     while (!rest.empty()) {
       size_t end = std::min(rest.find('\n'), rest.size());
@@ -134,7 +147,9 @@ void put_heading(std::string &s, const Book &b) {
       rest.remove_prefix(std::min(end + 1, rest.size()));
     }
   }
-  s += "</pre>\n</header>\n";
+  s += "</pre>\n";
+  put_duplicates(s, b);
+  s += "</header>\n";
 }
 
 void put_count_cell(std::string &s, int64_t n) {
@@ -299,7 +314,7 @@ void write_page(Output &out, const Book &book) {
   std::vector<size_t> order = page_order(book);
   std::string s;
   s.reserve(2 * kFlushAt);
-  put_head(s, book, page_style(book, order));
+  put_head(s, book, page_style(book));
   put_counts(s, tally(book.queries));
   // The data and the script come before the text, so that they work while it loads.
   put_data(out, s, book);

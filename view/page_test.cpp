@@ -90,7 +90,8 @@ TEST(Page, BlocksOfLinesAndTheirCounts) {
   std::string page = testkit::page_of(book_of(lines));
   EXPECT_EQ(count(page, "<div class=\"k\">"), 2u);  // full blocks, laid out only on screen
   EXPECT_EQ(count(page, "<div class=\"b\">"), 1u);  // the rest
-  EXPECT_NE(page.find("#text>div:nth-child(3){counter-reset:ln " + std::to_string(kBlockLines * 2) + "}"),
+  // The third block's count starts at its first line, after the two full blocks.
+  EXPECT_NE(page.find("#text>div:nth-child(3)>:first-child{counter-reset:ln " + std::to_string(kBlockLines * 2) + "}"),
             std::string::npos);
 }
 
@@ -140,7 +141,11 @@ TEST(Page, TheHeadShowsTheFirstPassAndTheNotes) {
   EXPECT_NE(page.find("<pre class=\"f\">    The LX header and footer appear to be already on.\n\n"
                       "   --&gt; I don&#39;t really know where this text starts. \n"),
             std::string::npos);
-  EXPECT_NE(page.find("Checked 7 lines of 7 (head+foot = 0)\nNote: Queried word teh"), std::string::npos);
+  // The notes as a table: teh came three times and tbe twice, each reported once.
+  EXPECT_NE(page.find("Checked 7 lines of 7 (head+foot = 0)\n</pre>\n<table class=\"dup\">"), std::string::npos);
+  EXPECT_NE(page.find("<tr><td class=\"w\">teh</td><td class=\"n\">2</td><td class=\"w\">tbe</td><td class=\"n\">1</td></tr>"),
+            std::string::npos);
+  EXPECT_EQ(count(page, "Note: Queried word"), 0u);
   EXPECT_EQ(count(page, " class=h>"), 0u);  // no header or footer is skipped
 }
 

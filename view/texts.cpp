@@ -35,6 +35,7 @@ const char kTitleSuffix[] = " \xE2\x80\x93 scrutext-view";  // an en dash
 const char kShowAll[] = "all";
 const char kShowNone[] = "none";
 const char kKeysHint[] = "n / p: next / previous query";
+const char kDuplicatesCaption[] = "Queried words duplicated, and how many times";
 
 // In the order of the groups of groups.h.
 const char *const kGroupNames[] = {

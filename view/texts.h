@@ -25,6 +25,7 @@ extern const char kTitleSuffix[];
 extern const char kShowAll[];
 extern const char kShowNone[];
 extern const char kKeysHint[];
+extern const char kDuplicatesCaption[];
 extern const char *const kGroupNames[];
 
 }  // namespace scrutext::view
