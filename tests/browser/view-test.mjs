@@ -1,6 +1,7 @@
 // The page of scrutext-view in a real browser: its marks, toggles, keys,
-// anchors, a screenshot, a book that tries to run script, and a UTF-8 book
-// and an 8-bit one shown as their characters with their marks in place.
+// anchors, a screenshot, a book that tries to run script, a UTF-8 book
+// and an 8-bit one shown as their characters with their marks in place,
+// and a book with a very long line and many duplicated words.
 //
 //   node view-test.mjs VIEW_BINARY SAMPLE_TEXT [SCREENSHOT.png]
 import { execFileSync } from 'node:child_process';
@@ -240,6 +241,87 @@ async function eightBitBook(browser) {
   await page.close();
 }
 
+// A book of 40 queried words, each written twice on its line (so each is
+// reported once and duplicated once), ordinary lines up to line 2989 and a
+// line of 3,000 characters at 2990, which the checker takes as two: the
+// first 2,047 characters at 2990, the rest at 2991.
+function longLineBook() {
+  const letters = 'bfgknprtz';
+  const words = [];
+  for (const a of letters) for (const b of letters) for (const c of letters) words.push(a + b + c);
+  const lines = ['A Book of One Long Line', '', '*** START OF THIS PROJECT LIBRANTIS EBOOK LONG LINE ***', ''];
+  for (const w of words.slice(0, 40)) lines.push(`The word ${w} stands here once, and then ${w} again in this line.`);
+  while (lines.length < 2989) lines.push(`An ordinary line of the book, of an ordinary length, number ${lines.length + 1}.`);
+  lines.push('word '.repeat(600).trimEnd() + '.');
+  while (lines.length < 3100) lines.push(`An ordinary line of the book, of an ordinary length, number ${lines.length + 1}.`);
+  lines.push('', '*** END OF THIS PROJECT LIBRANTIS EBOOK LONG LINE ***', '');
+  const book = join(work, 'long.txt');
+  writeFileSync(book, lines.map(l => l + '\r\n').join(''));
+  return { url: makePage(book, 'long.html'), words: words.slice(0, 40) };
+}
+
+// The picture of a line's number, as the page draws it.
+async function numberPicture(page, id) {
+  const box = await page.$eval(`#${id}`, l => {
+    const r = l.getBoundingClientRect(), g = getComputedStyle(l, '::before');
+    return { x: r.left, y: r.top, width: parseFloat(g.width) + parseFloat(g.paddingRight), height: parseFloat(g.lineHeight) };
+  });
+  return page.screenshot({ clip: box });
+}
+
+// In a window of 1400 by 900, opened at the long line: the page is no
+// wider than the window, the sidebar stays in view, the line's number
+// shows whole and reads 2990, and the line wraps within the text.
+async function longLine(browser, url) {
+  const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
+  const trouble = [];
+  page.on('pageerror', e => trouble.push(`page error: ${e.message}`));
+  page.on('console', m => { if (m.type() === 'error') trouble.push(`console: ${m.text()}`); });
+  await page.goto(`${url}#L2990`);
+  await page.waitForSelector('html[data-ready]', { state: 'attached' });
+  await page.waitForLoadState('load');
+  const m = await page.evaluate(() => {
+    const line = document.getElementById('L2990').getBoundingClientRect();
+    const side = document.getElementById('counts').getBoundingClientRect();
+    return { scrollX, width: document.documentElement.scrollWidth, window: innerWidth, height: innerHeight,
+             line: { left: line.left, right: line.right, top: line.top, height: line.height },
+             side: { left: side.left, right: side.right, top: side.top, bottom: side.bottom },
+             text: document.getElementById('text').getBoundingClientRect().left };
+  });
+  check(m.scrollX === 0 && m.width <= m.window,
+        `at #L2990 the page does not scroll sideways (scrollX ${m.scrollX}, page ${m.width}px in a window of ${m.window}px)`);
+  check(m.side.left >= 0 && m.side.right <= m.text + 1 && m.side.top >= 0 && m.side.bottom > 0 && m.side.top < m.height,
+        `the sidebar stays in view (${m.side.left} to ${m.side.right}px, top ${m.side.top}px)`);
+  check(Math.abs(m.line.top) < 2 && m.line.left >= m.text && m.line.right <= m.window,
+        `line 2990 opens at the top within the text (${m.line.left} to ${m.line.right}px, top ${m.line.top}px)`);
+  check(m.line.height > 18 * 10, `its 2,047 characters wrap (${m.line.height}px high)`);
+  // Its number against the number written out: the same picture, unlike another.
+  const shown = await numberPicture(page, 'L2990');
+  const as = async text => {
+    await page.evaluate(t => document.styleSheets[0].insertRule(`#text #L2990::before{content:"${t}"}`,
+                                                                document.styleSheets[0].cssRules.length), text);
+    return numberPicture(page, 'L2990');
+  };
+  const right = await as('2990'), wrong = await as('190');
+  check(shown.equals(right) && !shown.equals(wrong), 'its number shows whole and reads 2990');
+  check(trouble.length === 0, `no error (${trouble.join('; ')})`);
+  await page.close();
+}
+
+// Opened at its top, the duplicated words are a table of their counts and
+// the book's first line is on the first screen.
+async function duplicateNotes(browser, url, words) {
+  const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
+  await page.goto(url);
+  await page.waitForSelector('html[data-ready]', { state: 'attached' });
+  const cells = await page.$$eval('header table.dup td', ts => ts.map(t => t.textContent));
+  const wanted = words.flatMap(w => [w, '1']);
+  check(cells.join() === wanted.join(), `the ${words.length} duplicated words are a table, each with its count`);
+  const first = await page.$eval('#L1', l => l.getBoundingClientRect().bottom);
+  check(first <= 900, `the book's first line is on the first screen (its foot at ${first}px of 900)`);
+  await page.close();
+}
+
 const browser = await launch();
 try {
   const url = makePage(resolve(sample), 'sample.html');
@@ -255,6 +337,9 @@ try {
   await utf8Book(browser);
   await bomBook(browser);
   await eightBitBook(browser);
+  const long = longLineBook();
+  await longLine(browser, long.url);
+  await duplicateNotes(browser, long.url, long.words);
 } finally {
   await browser.close();
   rmSync(work, { recursive: true, force: true });
