@@ -72,8 +72,12 @@ void Utf8Line::add_char(const U8Char &c, const unsigned char *bytes, const Rende
     return;
   }
   special_[nspecial_++] = {chars_, rendered_, rawlen_, c.cp, rd.len, c.len};
-  for (int k = 0; k < rd.len; k++) aline[rendered_ + k] = static_cast<char>(rd.b[k]);
-  for (int k = 0; k < c.len; k++) raw_[rawlen_ + k] = static_cast<char>(bytes[k]);
+  // Whole words of the longest rendering and sequence, whatever their
+  // lengths: both sides have room past their ends, and the bytes past the
+  // character's own are overwritten by what comes next.
+  static_assert(sizeof rd.b == 3 && kWritePast >= 4);
+  memcpy(aline + rendered_, rd.b, sizeof rd.b);
+  memcpy(raw_ + rawlen_, bytes, 4);
   rawlen_ += c.len;
   chars_++;
   rendered_ += rd.len;
