@@ -190,7 +190,7 @@ void query_word(Run &r) {
   bool isdup = false;
   if (remembered) {
     for (int k = 0; k < st.qword_index; k++) {
-      if (strcmp(r.qword[k], tw) == 0) {
+      if (r.qword[k][0] == tw[0] && strcmp(r.qword[k], tw) == 0) {  // most differ at once
         isdup = true;
         r.dupcnt[k]++;
       }

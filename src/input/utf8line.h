@@ -49,7 +49,7 @@ class Utf8Line {
   // the end, each place counts as one more character.
   int chars_before(int k) const {
     if (k <= 0) return 0;
-    if (k > rendered_) return chars_ + (k - rendered_);
+    if (k >= rendered_) return chars_ + (k - rendered_);  // a whole line, most often
     return char_at(k - 1) + 1;
   }
   // Where character c begins in raw() and in the rendering; c == chars()
