@@ -5,48 +5,27 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <ostream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "checks/lineend.h"
 #include "core/output.h"
 #include "core/scrutext.h"
 #include "input/infile.h"
+#include "tempfile.h"
 #include "input/plainrun.h"
 
 using namespace scrutext;
 
 namespace {
 
-// A temporary file holding the given bytes, removed at the end of the test.
-class TempFile {
+// Each file is named for this test.
+class TempFile : public unit::TempFile {
  public:
-  explicit TempFile(const std::string &bytes) {
-    const char *dir = getenv("TMPDIR");
-    path_ = std::string(dir != nullptr && *dir != '\0' ? dir : "/tmp") + "/scrutext-linereader-XXXXXX";
-    int fd = mkstemp(path_.data());
-    EXPECT_GE(fd, 0);
-    size_t done = 0;
-    while (fd >= 0 && done < bytes.size()) {
-      ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-      if (n <= 0) break;
-      done += static_cast<size_t>(n);
-    }
-    EXPECT_EQ(done, bytes.size());
-    if (fd >= 0) ::close(fd);
-  }
-  ~TempFile() { unlink(path_.c_str()); }
-  TempFile(const TempFile &) = delete;
-  TempFile &operator=(const TempFile &) = delete;
-  const char *path() const { return path_.c_str(); }
-
- private:
-  std::string path_;
+  explicit TempFile(const std::string &bytes) : unit::TempFile(bytes, "linereader") {}
 };
 
 // What the checking pass's reader makes of a file: its lines (with any NUL

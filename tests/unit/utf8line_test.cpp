@@ -7,14 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "core/scrutext.h"
 #include "input/infile.h"
+#include "tempfile.h"
 #include "input/lineends.h"
 #include "input/linereader.h"
 
@@ -22,29 +21,10 @@ using namespace scrutext;
 
 namespace {
 
-class TempFile {
+// Each file is named for this test.
+class TempFile : public unit::TempFile {
  public:
-  explicit TempFile(const std::string &bytes) {
-    const char *dir = getenv("TMPDIR");
-    path_ = std::string(dir != nullptr && *dir != '\0' ? dir : "/tmp") + "/scrutext-utf8line-XXXXXX";
-    const int fd = mkstemp(path_.data());
-    EXPECT_GE(fd, 0);
-    size_t done = 0;
-    while (fd >= 0 && done < bytes.size()) {
-      const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-      if (n <= 0) break;
-      done += static_cast<size_t>(n);
-    }
-    EXPECT_EQ(done, bytes.size());
-    if (fd >= 0) ::close(fd);
-  }
-  ~TempFile() { unlink(path_.c_str()); }
-  TempFile(const TempFile &) = delete;
-  TempFile &operator=(const TempFile &) = delete;
-  const char *path() const { return path_.c_str(); }
-
- private:
-  std::string path_;
+  explicit TempFile(const std::string &bytes) : unit::TempFile(bytes, "utf8line") {}
 };
 
 struct Event {
