@@ -127,7 +127,7 @@ const char *const kQueriedWords[] = {
   "mrn", "aa", "ee", "dcc", "tbis", "frorn", "sarne", "tirne", "corne", "horne", "narne",
 };
 const char *const kDigitWords[] = {"8vo", "4to", "12mo", "16mo", "F3", "2nd", "3d", "1st", "4th", "A1"};
-const char *const kNumbered[] = {"No. 1", "Vol. 1", "Plate 1", "Fig. 1", "page 1", "Part 1", "Act 1", "0"};
+const char *const kNumbered[] = {"No. 1", "Vol. 1", "Plate 1", "Fig. 1", "page 1", "Book 1", "Act 1", "0"};
 
 }  // namespace
 
