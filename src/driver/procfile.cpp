@@ -89,8 +89,21 @@ void start_checking(Run &r) {
   st.lastblen = 0;
 }
 
+// Checks the line just read, whose text is len places of aline and chars
+// characters long; then it is the previous line.
+inline void check_line(Run &r, QuietWords &quiet, int len, int chars) {
+  r.alen = len;
+  r.achars = chars;
+  r.bits.classify(r.aline, r.alen);
+  r.checked_linecnt++;
+  r.st.isemptyline = 1;
+  checkline(r, quiet);
+  std::swap(r.aline, r.prevline);
+  r.prevlen = r.alen;
+  r.prevchars = r.achars;
+}
+
 void checking_pass(Run &r, InFile &f, QuietWords &quiet) {
-  ChkState &st = r.st;
   static_assert(sizeof r.linebuf[0] >= kLineMax + 16);
   int stored = 0, text = 0;
   while (flgets(r.aline, kLineMax, f, r.ends, &stored, &text) != nullptr) {
@@ -101,22 +114,13 @@ void checking_pass(Run &r, InFile &f, QuietWords &quiet) {
       if (r.flag(SW_H)) echo_header_field(r);
       continue;
     }
-    r.alen = text;
-    r.achars = text;
-    r.bits.classify(r.aline, r.alen);
-    r.checked_linecnt++;
-    st.isemptyline = 1;
-    checkline(r, quiet);
-    std::swap(r.aline, r.prevline);  // the line just checked is the previous one now
-    r.prevlen = r.alen;
-    r.prevchars = r.achars;
+    check_line(r, quiet, text, text);
   }
 }
 
 // The same for a UTF-8 file, whose lines the checks read as their 8-bit
 // rendering; the queries echo and quote the file's own bytes.
 void checking_pass_utf8(Run &r, InFile &f, QuietWords &quiet) {
-  ChkState &st = r.st;
   static_assert(sizeof r.linebuf[0] >= kLineMax + Utf8Line::kWritePast + 1);
   int stored = 0, text = 0;
   while (flgets_utf8(r.aline, kLineMax, f, *r.u, r.ends, &stored, &text) != nullptr) {
@@ -127,15 +131,7 @@ void checking_pass_utf8(Run &r, InFile &f, QuietWords &quiet) {
       if (r.flag(SW_H)) echo_header_field(r);
       continue;
     }
-    r.alen = text;
-    r.achars = r.u->chars_before(text);
-    r.bits.classify(r.aline, r.alen);
-    r.checked_linecnt++;
-    st.isemptyline = 1;
-    checkline(r, quiet);
-    std::swap(r.aline, r.prevline);  // the line just checked is the previous one now
-    r.prevlen = r.alen;
-    r.prevchars = r.achars;
+    check_line(r, quiet, text, r.u->chars_before(text));
     std::swap(r.u, r.prevu);
     r.prevraw = r.prevu->raw();  // its text ends at its first NUL, as prevline's
   }
