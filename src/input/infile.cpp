@@ -50,14 +50,25 @@ bool InFile::spool(int from) {
   return rewind();
 }
 
+bool InFile::share(const InFile &other) {
+  close();
+  if (other.fd_ < 0) return false;
+  fd_ = other.fd_;
+  owned_ = false;
+  return rewind();
+}
+
 bool InFile::rewind() {
   pos_ = end_ = 0;
   error_ = false;
-  return fd_ >= 0 && lseek(fd_, 0, SEEK_SET) == 0;
+  offset_ = 0;
+  return fd_ >= 0;
 }
 
 void InFile::close() {
-  if (spool_ != nullptr) {
+  if (!owned_) {
+    owned_ = true;  // another object's file, left open
+  } else if (spool_ != nullptr) {
     fclose(spool_);
     spool_ = nullptr;
   } else if (fd_ >= 0) {
@@ -74,11 +85,12 @@ size_t InFile::fetch(size_t n) {
   pos_ = 0;
   end_ = have;
   while (end_ < n && fd_ >= 0 && !error_) {
-    ssize_t got = read(fd_, buf_ + end_, kBlock - end_);
+    ssize_t got = pread(fd_, buf_ + end_, kBlock - end_, offset_);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) error_ = true;
     if (got <= 0) break;
     end_ += static_cast<size_t>(got);
+    offset_ += got;
   }
   return end_ - pos_;
 }
@@ -87,13 +99,14 @@ bool InFile::fill() {
   pos_ = end_ = 0;
   if (fd_ < 0 || error_) return false;
   for (;;) {
-    ssize_t n = read(fd_, buf_, kBlock);
+    ssize_t n = pread(fd_, buf_, kBlock, offset_);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       error_ = true;
       return false;
     }
     end_ = static_cast<size_t>(n);
+    offset_ += n;
     return n > 0;
   }
 }

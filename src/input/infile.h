@@ -1,9 +1,11 @@
 // The input file, read in large blocks. A file that cannot be read twice
 // (a pipe, a terminal) is first copied to an unnamed temporary file, so
-// that both passes see the same bytes and memory stays small.
+// that both passes see the same bytes and memory stays small. Reads are
+// made at a place of the object's own, so that several may read one file.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 
 namespace scrutext {
@@ -18,6 +20,10 @@ class InFile {
   InFile &operator=(const InFile &) = delete;
 
   Status open(const char *name);
+  // Reads the file that other has open, from its first byte, with a place
+  // of its own: the two read the same bytes and neither moves the other.
+  // other stays open while this one reads; this one never closes it.
+  bool share(const InFile &other);
   // Starts again from the first byte; false when that fails.
   bool rewind();
   void close();
@@ -51,7 +57,9 @@ class InFile {
   bool spool(int from);
 
   int fd_ = -1;
+  bool owned_ = true;   // false for a shared file, which its owner closes
   FILE *spool_ = nullptr;
+  int64_t offset_ = 0;  // where the next read starts
   bool error_ = false;
   size_t pos_ = 0, end_ = 0;
   static constexpr size_t kBlock = 1 << 17;
