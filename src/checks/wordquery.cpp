@@ -44,8 +44,7 @@ bool is_he_be_core(const char *p) {
 // Every he/be text holds a " be " or " he ", whose "be" or "he" is a run
 // of two letters: the line's bits give those runs at once, and the texts
 // are compared in place around each " be " or " he " among them.
-bool has_he_be(const Run &r) {
-  const LineBits &b = r.bits;
+bool has_he_be(const LineBits &b, const char *line, int len) {
   const unsigned last = b.last_word();
   uint64_t before = 0;  // the place before the word's first is in a run
   for (unsigned w = 0; w <= last; w++) {
@@ -56,7 +55,7 @@ bool has_he_be(const Run &r) {
     before = a >> 63;
     for (uint64_t two = starts & second & ~third; two != 0; two &= two - 1) {
       const int p = static_cast<int>(64 * w) + std::countr_zero(two) - 1;
-      if (p >= 0 && is_he_be_core(r.aline + p) && he_be_text_at(r.aline, r.alen, p)) return true;
+      if (p >= 0 && is_he_be_core(line + p) && he_be_text_at(line, len, p)) return true;
     }
   }
   return false;
@@ -69,22 +68,18 @@ bool has_angled_from(const Run &r) {
 bool is_lower(char c) { return c >= 'a' && c <= 'z'; }
 bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
 
-// Lowers testword up to the first capital that follows a lower-case letter
-// and is not the D of McDonald or MacDonald or a capital after an
-// apostrophe; that capital is queried, and it and the rest keep their case.
-// True when the query was made.
-bool capitals_in_word(Run &r, size_t len) {
-  char *tw = r.st.testword;
+// Lowers tw up to the first capital that follows a lower-case letter and
+// is not the D of McDonald or MacDonald or a capital after an apostrophe;
+// that capital is queried, and it and the rest keep their case. True when
+// there is such a capital.
+bool capitals_in_word(char *tw, size_t len) {
   bool alower = false;
   for (size_t i = 0; i < len; i++) {
     if (is_lower(tw[i])) alower = true;
     if (alower && is_upper(tw[i])) {
       bool accepted = (i == 2 && strncmp(tw, "mc", 2) == 0) || (i == 3 && strncmp(tw, "mac", 3) == 0) ||
                       (i > 0 && tw[i - 1] == '\'');
-      if (!accepted) {
-        report(r, {MSG_UPPER_IN_WORD, r.aline, r.linecnt, -1, 0, r.st.inword, nullptr, r.st.word_at});
-        return true;
-      }
+      if (!accepted) return true;
     }
     if (is_upper(tw[i])) tw[i] = static_cast<char>(tw[i] + 32);
   }
@@ -159,14 +154,14 @@ bool only_roman_letters(const char *w) {
   return true;
 }
 
-bool is_typo(Run &r, size_t len) {
-  const char *tw = r.st.testword;
+// tw is the word as capitals_in_word left it, inword as the line has it.
+bool is_typo(const char *tw, const char *inword, size_t len) {
   bool istypo = looks_confused(tw, len);
   if (!istypo && len > 1 && lacks_vowel_or_consonant(tw)) istypo = true;
   if (istypo && is_ok_word(tw)) istypo = false;
   if (istypo && only_roman_letters(tw)) istypo = false;
   if (!istypo && is_typo_word(tw)) istypo = true;
-  if (!istypo && len == 1 && (r.st.inword[0] == 's' || r.st.inword[0] == 'l')) istypo = true;
+  if (!istypo && len == 1 && (inword[0] == 's' || inword[0] == 'l')) istypo = true;
   return istypo;
 }
 
@@ -205,27 +200,34 @@ void query_word(Run &r) {
              st.word_at});
 }
 
-// The checks of the word in inword, of len characters.
+// What the checks find in a word of len characters, inword (with room
+// for sixteen bytes); testword receives the word as the typo checks read it.
+struct WordFindings {
+  bool digit = false, capital = false, typo = false, standalone = false;
+  bool quiet() const { return !(digit || capital || typo || standalone); }
+};
+
+WordFindings judge_word(const char *inword, char *testword, size_t len, bool t, bool x) {
+  WordFindings f;
+  f.digit = mixdigit(inword) != 0;
+  if (t) {
+    copy_word(testword, inword, len);
+    f.capital = capitals_in_word(testword, len);
+    f.typo = is_typo(testword, inword, len);
+  }
+  f.standalone = x && len == 1 && (inword[0] == '0' || inword[0] == '1');
+  return f;
+}
+
+// The checks of the word in inword, of len characters, with their queries.
 bool check_word(Run &r, size_t len) {
   ChkState &st = r.st;
-  bool quiet = true;
-  if (mixdigit(st.inword)) {
-    report(r, {MSG_DIGIT_IN_WORD, r.aline, r.linecnt, -1, 0, st.inword, nullptr, st.word_at});
-    quiet = false;
-  }
-  if (r.flag(SW_T)) {
-    copy_word(st.testword, st.inword, len);
-    if (capitals_in_word(r, len)) quiet = false;
-    if (is_typo(r, len)) {
-      query_word(r);  // a repeat is not reported, but it is counted
-      quiet = false;
-    }
-  }
-  if (r.flag(SW_X) && len == 1 && (st.inword[0] == '0' || st.inword[0] == '1')) {
-    report(r, {MSG_STANDALONE, r.aline, r.linecnt, -1, 0, st.inword, nullptr, st.word_at});
-    quiet = false;
-  }
-  return quiet;
+  const WordFindings f = judge_word(st.inword, st.testword, len, r.flag(SW_T), r.flag(SW_X));
+  if (f.digit) report(r, {MSG_DIGIT_IN_WORD, r.aline, r.linecnt, -1, 0, st.inword, nullptr, st.word_at});
+  if (f.capital) report(r, {MSG_UPPER_IN_WORD, r.aline, r.linecnt, -1, 0, st.inword, nullptr, st.word_at});
+  if (f.typo) query_word(r);  // a repeat is not reported, but it is counted
+  if (f.standalone) report(r, {MSG_STANDALONE, r.aline, r.linecnt, -1, 0, st.inword, nullptr, st.word_at});
+  return f.quiet();
 }
 
 // The queries of the line as a whole, which come before those of its words.
@@ -237,7 +239,7 @@ void line_queries(Run &r, bool he_be) {
 // The checks of a word that was not found quiet, the line's own queries
 // coming first. Kept out of the walk, which it would crowd.
 [[gnu::noinline]] void check_unquiet(Run &r, QuietWords &quiet, const char *word, size_t len, bool *line_queried) {
-  if (!*line_queried) line_queries(r, has_he_be(r));
+  if (!*line_queried) line_queries(r, has_he_be(r.bits, r.aline, r.alen));
   *line_queried = true;
   r.st.word_at = word - r.aline;
   copy_word(r.st.inword, word, len);
@@ -258,9 +260,9 @@ bool may_start_he_be(const char *word, size_t len) {
 
 // The word "be" or "he" begins a he/be text, all of which stand around a
 // " be " or " he ".
-bool starts_he_be(const Run &r, const char *word) {
-  const int p = static_cast<int>(word - r.aline) - 1;
-  return p >= 0 && is_he_be_core(r.aline + p) && he_be_text_at(r.aline, r.alen, p);
+bool starts_he_be(const char *line, int len, const char *word) {
+  const int p = static_cast<int>(word - line) - 1;
+  return p >= 0 && is_he_be_core(line + p) && he_be_text_at(line, len, p);
 }
 
 }  // namespace
@@ -272,7 +274,12 @@ void word_checks(Run &r, QuietWords &quiet) {
   // Without T a word draws a query only when it holds a digit, so a line
   // without digits needs no walk over its words.
   if (!r.flag(SW_T) && !holds_digit(r.aline, r.alen)) {
-    line_queries(r, has_he_be(r));
+    line_queries(r, has_he_be(r.bits, r.aline, r.alen));
+    return;
+  }
+  // Helpers reading ahead may have walked the line already.
+  if ((r.word_hint & kWordsQuiet) != 0) {
+    line_queries(r, (r.word_hint & kWordsHeBe) != 0);
     return;
   }
   // The words are taken as getaword would cut them; one that was quiet
@@ -286,11 +293,32 @@ void word_checks(Run &r, QuietWords &quiet) {
   size_t len = 0;
   while (words.next(&word, &len)) {
     if (may_start_he_be(word, len)) [[unlikely]]
-      he_be = he_be || starts_he_be(r, word);
+      he_be = he_be || starts_he_be(r.aline, r.alen, word);
     if (!quiet.contains(word, len)) [[unlikely]]
       check_unquiet(r, quiet, word, len, &line_queried);
   }
   if (!line_queried) line_queries(r, he_be);
+}
+
+uint8_t word_hint(const LineBits &bits, const char *line, int len, QuietWords &quiet, int t, int x) {
+  if (len == 0) return 0;
+  quiet.use_with(t, x);
+  if (t == 0 && !holds_digit(line, len)) return 0;  // word_checks needs no walk
+  bool he_be = false;
+  WordWalk words(bits, line);
+  const char *word = nullptr;
+  size_t wlen = 0;
+  while (words.next(&word, &wlen)) {
+    if (may_start_he_be(word, wlen)) [[unlikely]]
+      he_be = he_be || starts_he_be(line, len, word);
+    if (!quiet.contains(word, wlen)) [[unlikely]] {
+      char inword[kWordMax + 1], testword[kWordMax + 1];
+      copy_word(inword, word, wlen);
+      if (!judge_word(inword, testword, wlen, t != 0, x != 0).quiet()) return 0;
+      quiet.add(inword, wlen);
+    }
+  }
+  return static_cast<uint8_t>(kWordsQuiet | (he_be ? kWordsHeBe : 0));
 }
 
 }  // namespace scrutext

@@ -2,6 +2,8 @@
 // inside words, likely typos and a lone 0 or 1.
 #pragma once
 
+#include <cstdint>
+
 #include "checks/quietwords.h"
 #include "core/scrutext.h"
 
@@ -9,6 +11,16 @@ namespace scrutext {
 
 // The words that drew no query are kept in quiet, which the caller holds
 // for the whole file.
+// A line whose r.word_hint says kWordsQuiet is not walked again.
 void word_checks(Run &r, QuietWords &quiet);
+
+// What word_checks would find walking the words of a classified line of
+// len characters, found without a query, so that a helper reading ahead
+// can walk the line first: kWordsQuiet when no word draws a query, with
+// kWordsHeBe when a he/be text stands among them; 0 when the line must be
+// walked by word_checks itself. t and x are the values of flags T and X;
+// quiet is the helper's own memory.
+inline constexpr uint8_t kWordsQuiet = 1, kWordsHeBe = 2;
+uint8_t word_hint(const LineBits &bits, const char *line, int len, QuietWords &quiet, int t, int x);
 
 }  // namespace scrutext

@@ -128,6 +128,8 @@ struct Run {
   char *prevline = linebuf[1];     // its text ends at its first NUL
   int prevlen = 0;
   char wrk[kRawBuf] = {};
+  uint8_t word_hint = 0;           // what helpers reading ahead found in aline's words (0: nothing)
+  int lookahead = 0;               // helper threads the checking pass may start
 
   // A UTF-8 file is checked as its 8-bit rendering: aline holds the
   // rendering, u the line's own bytes and where its characters stand.
