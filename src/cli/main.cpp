@@ -1,6 +1,8 @@
 // scrutext: checks a plain-text e-book and reports queries for a proof-reader.
 #include <cstdio>
 #include <memory>
+#include <sched.h>
+#include <thread>
 #include <unistd.h>
 
 #include "core/messages.h"
@@ -11,6 +13,17 @@
 
 using namespace scrutext;
 
+// Helper threads for the checking pass: two when the process may use three
+// cores or more, one on two, none on one.
+static int helper_threads() {
+  int cores = static_cast<int>(std::thread::hardware_concurrency());
+#if defined(CPU_COUNT)
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) == 0) cores = CPU_COUNT(&set);
+#endif
+  return cores > 2 ? 2 : cores > 1 ? 1 : 0;
+}
+
 int main(int argc, char **argv) {
   Output out(STDOUT_FILENO);
   Output err(STDERR_FILENO);
@@ -18,6 +31,7 @@ int main(int argc, char **argv) {
   Run &r = *run;
   r.out = &out;
   r.err = &err;
+  r.lookahead = helper_threads();
 
   int first = parse_switches(r.pswit, argc, argv);
   adjust_switches(r.pswit);

@@ -13,6 +13,7 @@
 #include "checks/punctuation.h"
 #include "checks/quoteface.h"
 #include "checks/wordquery.h"
+#include "driver/lookahead.h"
 #include "input/infile.h"
 #include "input/linereader.h"
 #include "input/utf8line.h"
@@ -90,8 +91,10 @@ void start_checking(Run &r) {
 }
 
 // Checks the line just read, whose text is len places of aline and chars
-// characters long; then it is the previous line.
-inline void check_line(Run &r, QuietWords &quiet, int len, int chars) {
+// characters long; then it is the previous line. Helpers reading ahead
+// (when there are any) may have walked its words.
+inline void check_line(Run &r, QuietWords &quiet, Lookahead *ahead, int len, int chars) {
+  r.word_hint = ahead != nullptr ? ahead->hint(r.linecnt, len) : 0;
   r.alen = len;
   r.achars = chars;
   r.bits.classify(r.aline, r.alen);
@@ -103,7 +106,7 @@ inline void check_line(Run &r, QuietWords &quiet, int len, int chars) {
   r.prevchars = r.achars;
 }
 
-void checking_pass(Run &r, InFile &f, QuietWords &quiet) {
+void checking_pass(Run &r, InFile &f, QuietWords &quiet, Lookahead *ahead) {
   static_assert(sizeof r.linebuf[0] >= kLineMax + 16);
   int stored = 0, text = 0;
   while (flgets(r.aline, kLineMax, f, r.ends, &stored, &text) != nullptr) {
@@ -114,13 +117,13 @@ void checking_pass(Run &r, InFile &f, QuietWords &quiet) {
       if (r.flag(SW_H)) echo_header_field(r);
       continue;
     }
-    check_line(r, quiet, text, text);
+    check_line(r, quiet, ahead, text, text);
   }
 }
 
 // The same for a UTF-8 file, whose lines the checks read as their 8-bit
 // rendering; the queries echo and quote the file's own bytes.
-void checking_pass_utf8(Run &r, InFile &f, QuietWords &quiet) {
+void checking_pass_utf8(Run &r, InFile &f, QuietWords &quiet, Lookahead *ahead) {
   static_assert(sizeof r.linebuf[0] >= kLineMax + Utf8Line::kWritePast + 1);
   int stored = 0, text = 0;
   while (flgets_utf8(r.aline, kLineMax, f, *r.u, r.ends, &stored, &text) != nullptr) {
@@ -131,7 +134,7 @@ void checking_pass_utf8(Run &r, InFile &f, QuietWords &quiet) {
       if (r.flag(SW_H)) echo_header_field(r);
       continue;
     }
-    check_line(r, quiet, text, r.u->chars_before(text));
+    check_line(r, quiet, ahead, text, r.u->chars_before(text));
     std::swap(r.u, r.prevu);
     r.prevraw = r.prevu->raw();  // its text ends at its first NUL, as prevline's
   }
@@ -162,10 +165,16 @@ int procfile(Run &r, const char *filename) {
   if (r.listener != nullptr) r.listener->reading(r.utf8);
   auto quiet = std::make_unique<QuietWords>();  // the words of this file that drew no query
   start_checking(r);
+  // Without T few words draw a query, and the walk is seldom needed.
+  Lookahead ahead;
+  const bool helped = r.lookahead > 0 && r.flag(SW_T) &&
+                      ahead.start({&f, r.utf8, r.pswit[SW_T], r.pswit[SW_X], r.st.firstline, r.st.footerline},
+                                  r.lookahead);
   if (r.utf8)
-    checking_pass_utf8(r, f, *quiet);
+    checking_pass_utf8(r, f, *quiet, helped ? &ahead : nullptr);
   else
-    checking_pass(r, f, *quiet);
+    checking_pass(r, f, *quiet, helped ? &ahead : nullptr);
+  ahead.stop();
   if (f.error()) return cannot_read(r, filename);
   f.close();
 

@@ -41,8 +41,10 @@
 #include "core/output.h"
 #include "core/scrutext.h"
 #include "driver/procfile.h"
+#include "testswitches.h"
 
 using namespace scrutext;
+using unit::set_switches;
 
 namespace {
 
@@ -270,17 +272,6 @@ std::string unfit(const std::string &text) {
 
 // ---------------------------------------------------------------------------
 // Running the checker in-process, as its main runs it.
-
-// The switch table of the command line "scrutext SWITCHES file".
-void set_switches(Run &r, const std::string &switches) {
-  std::istringstream in(switches);
-  const std::vector<std::string> words{std::istream_iterator<std::string>(in), {}};
-  std::vector<const char *> argv = {"scrutext"};
-  for (const std::string &w : words) argv.push_back(w.c_str());
-  argv.push_back("file");
-  parse_switches(r.pswit, static_cast<int>(argv.size()), argv.data());
-  adjust_switches(r.pswit);
-}
 
 // Counts the queries that only UTF-8 texts draw.
 class Utf8OnlyCount : public QueryListener {
