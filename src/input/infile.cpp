@@ -50,18 +50,28 @@ bool InFile::spool(int from) {
   return rewind();
 }
 
-bool InFile::share(const InFile &other) {
+bool InFile::share(const InFile &other) { return share(other, 0, INT64_MAX); }
+
+bool InFile::share(const InFile &other, int64_t from, int64_t to) {
   close();
   if (other.fd_ < 0) return false;
   fd_ = other.fd_;
   owned_ = false;
+  begin_ = from;
+  limit_ = to;
   return rewind();
+}
+
+int64_t InFile::size() const {
+  struct stat sb;
+  if (fd_ < 0 || fstat(fd_, &sb) != 0) return -1;
+  return static_cast<int64_t>(sb.st_size);
 }
 
 bool InFile::rewind() {
   pos_ = end_ = 0;
   error_ = false;
-  offset_ = 0;
+  offset_ = begin_;
   return fd_ >= 0;
 }
 
@@ -76,6 +86,8 @@ void InFile::close() {
   }
   fd_ = -1;
   pos_ = end_ = 0;
+  begin_ = offset_ = 0;
+  limit_ = INT64_MAX;
 }
 
 size_t InFile::fetch(size_t n) {
@@ -85,7 +97,7 @@ size_t InFile::fetch(size_t n) {
   pos_ = 0;
   end_ = have;
   while (end_ < n && fd_ >= 0 && !error_) {
-    ssize_t got = pread(fd_, buf_ + end_, kBlock - end_, offset_);
+    ssize_t got = pread(fd_, buf_ + end_, readable(kBlock - end_), offset_);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) error_ = true;
     if (got <= 0) break;
@@ -99,7 +111,7 @@ bool InFile::fill() {
   pos_ = end_ = 0;
   if (fd_ < 0 || error_) return false;
   for (;;) {
-    ssize_t n = pread(fd_, buf_, kBlock, offset_);
+    ssize_t n = pread(fd_, buf_, readable(kBlock), offset_);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       error_ = true;

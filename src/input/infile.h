@@ -24,6 +24,10 @@ class InFile {
   // of its own: the two read the same bytes and neither moves the other.
   // other stays open while this one reads; this one never closes it.
   bool share(const InFile &other);
+  // The same for the bytes from place from up to place to alone.
+  bool share(const InFile &other, int64_t from, int64_t to);
+  // The size of the file in bytes; -1 when it is not known.
+  int64_t size() const;
   // Starts again from the first byte; false when that fails.
   bool rewind();
   void close();
@@ -54,12 +58,19 @@ class InFile {
 
  private:
   bool fill();
+  // How many of n bytes may be read from offset_ on.
+  size_t readable(size_t n) const {
+    const int64_t left = limit_ - offset_;
+    return left < static_cast<int64_t>(n) ? static_cast<size_t>(left > 0 ? left : 0) : n;
+  }
   bool spool(int from);
 
   int fd_ = -1;
   bool owned_ = true;   // false for a shared file, which its owner closes
   FILE *spool_ = nullptr;
+  int64_t begin_ = 0;   // where the bytes read begin
   int64_t offset_ = 0;  // where the next read starts
+  int64_t limit_ = INT64_MAX;  // where they end
   bool error_ = false;
   size_t pos_ = 0, end_ = 0;
   static constexpr size_t kBlock = 1 << 17;
