@@ -31,7 +31,7 @@ int main(int argc, char **argv) {
   Run &r = *run;
   r.out = &out;
   r.err = &err;
-  r.lookahead = helper_threads();
+  r.helpers = helper_threads();
 
   int first = parse_switches(r.pswit, argc, argv);
   adjust_switches(r.pswit);

@@ -167,9 +167,9 @@ int procfile(Run &r, const char *filename) {
   start_checking(r);
   // Without T few words draw a query, and the walk is seldom needed.
   Lookahead ahead;
-  const bool helped = r.lookahead > 0 && r.flag(SW_T) &&
+  const bool helped = r.helpers > 0 && r.flag(SW_T) &&
                       ahead.start({&f, r.utf8, r.pswit[SW_T], r.pswit[SW_X], r.st.firstline, r.st.footerline},
-                                  r.lookahead);
+                                  r.helpers);
   if (r.utf8)
     checking_pass_utf8(r, f, *quiet, helped ? &ahead : nullptr);
   else

@@ -1,6 +1,10 @@
 #include "survey/survey.h"
 
 #include <cstring>
+#include <functional>
+#include <memory>
+#include <system_error>
+#include <thread>
 
 #include "core/messages.h"
 #include "input/charclass.h"
@@ -11,6 +15,7 @@
 #include "input/utf8line.h"
 #include "survey/blockbits.h"
 #include "survey/piecescan.h"
+#include "survey/passlog.h"
 #include "survey/surveynotes.h"
 
 namespace scrutext {
@@ -53,27 +58,20 @@ bool may_be_footer(const char *line) {
   return false;
 }
 
-void survey_markers(Run &r, char *line, size_t llen, SurveyNotes &notes) {
-  ChkState &st = r.st;
-  if (is_smallprint_marker(line, llen)) {
-    if (st.spline != 0) notes.add(kDuplicateHeader);
-    st.spline = r.linecnt + 1;
-  }
-  if (is_start_marker(line)) {
-    if (st.nspline != 0) notes.add(kDuplicateHeader);
-    st.nspline = r.linecnt + 1;
-  }
-  if ((st.spline != 0 || st.nspline != 0) && may_be_footer(line)) {
+// The markers of a line, which log takes. Reading a part of a file, the
+// lines before it are not known: every footer is logged, to count only
+// after a header's marker.
+void survey_markers(Run &r, char *line, size_t llen, PassLog &log) {
+  const ChkState &st = r.st;
+  unsigned kinds = 0;
+  if (is_smallprint_marker(line, llen)) kinds |= PassLog::SMALL_PRINT;
+  if (is_start_marker(line)) kinds |= PassLog::START;
+  const bool after_header = log.logging() || st.spline != 0 || st.nspline != 0 || kinds != 0;
+  if (after_header && may_be_footer(line)) {
     lowerit(line);
-    if (is_footer(line)) {
-      if (st.footerline == 0)
-        st.footerline = r.linecnt;
-      else if (st.nspline == 0)
-        notes.add(kDuplicateFooter);
-    }
+    if (is_footer(line)) kinds |= PassLog::FOOTER;
   }
-  if (st.spline != 0) st.firstline = st.spline;
-  if (st.nspline != 0) st.firstline = st.nspline;
+  if (kinds != 0) log.take(r.st, r.linecnt, kinds);
 }
 
 bool has_stop_comma(const unsigned char *line, size_t llen) {
@@ -108,10 +106,10 @@ void count_dashes(ChkState &st, const unsigned char *text, size_t llen) {
 }
 
 // Whether a line may hold a header marker or the footer: a '*', or, once a
-// header marker was seen, a j.
-bool may_hold_markers(const ChkState &st, const unsigned char *text, size_t llen) {
+// header marker may have been seen, a j.
+bool may_hold_markers(const ChkState &st, const PassLog &log, const unsigned char *text, size_t llen) {
   if (memchr(text, '*', llen) != nullptr) return true;
-  return (st.spline != 0 || st.nspline != 0) &&
+  return (log.logging() || st.spline != 0 || st.nspline != 0) &&
          (memchr(text, 'j', llen) != nullptr || memchr(text, 'J', llen) != nullptr);
 }
 
@@ -119,15 +117,15 @@ bool may_hold_markers(const ChkState &st, const unsigned char *text, size_t llen
 // the dashes and (on a terminated copy in aline) the markers and footer. (Kept out of line, like the other rare
 // paths, so that the common path stays short.)
 [[gnu::noinline]] void survey_searches(Run &r, const unsigned char *text, size_t llen, const PieceScan &s,
-                                       SurveyNotes &notes) {
+                                       PassLog &log) {
   ChkState &st = r.st;
   if (s.has(PieceScan::STOP_COMMA) && has_stop_comma(text, llen)) st.dotcomma++;
   if (s.has(PieceScan::DASH)) count_dashes(st, text, llen);
-  if (!s.has(PieceScan::MARKS) || !may_hold_markers(st, text, llen)) return;
+  if (!s.has(PieceScan::MARKS) || !may_hold_markers(st, log, text, llen)) return;
   char *line = r.aline;
   memcpy(line, text, llen);
   line[llen] = '\0';
-  survey_markers(r, line, llen, notes);
+  survey_markers(r, line, llen, log);
 }
 
 // How a piece is given to survey_piece.
@@ -203,24 +201,31 @@ SpecialCount count_specials(const unsigned char *p, size_t llen) {
 // for ".," and dashes read the rendering where a dash or an ellipsis
 // makes it differ from the bytes. Returns its length in characters.
 [[gnu::noinline]] size_t survey_utf8_text(Run &r, const unsigned char *p, size_t llen, const PieceScan &s,
-                                          SurveyNotes &notes, unsigned &letters) {
+                                          PassLog &log, unsigned &letters) {
   const SpecialCount c = count_specials(p, llen);
   r.st.binlen += c.high;
   letters += c.letters;
   if (!c.reshapes) {
-    if (s.has(PieceScan::RARE)) survey_searches(r, p, llen, s, notes);
+    if (s.has(PieceScan::RARE)) survey_searches(r, p, llen, s, log);
   } else {
     unsigned char text[kSurveyLimit + kPieceReadPast];
     const size_t n = render_bytes(p, llen, text);
     memset(text + n, 0, kPieceReadPast);  // the scan reads past the text
-    survey_searches(r, text, n, scan_piece_plain(text, n), notes);
+    survey_searches(r, text, n, scan_piece_plain(text, n), log);
   }
   return llen - c.extra;
 }
 
+// Whether the line before one of chars characters is short inside a
+// paragraph: under 55 characters and not indented, after a line of more
+// than 55 and before one of more than two.
+inline bool is_short_line(size_t chars, unsigned lastlen, unsigned lastblen, char laststart) {
+  return chars > 2 && lastlen > 2 && lastlen < 55 && lastblen > 55 && laststart != ' ';
+}
+
 // One piece, as the walk found it at p. The statistics of a line that
 // lacks the rare bytes come from the walk alone.
-inline void survey_piece(Run &r, const unsigned char *p, const PieceScan &found, SurveyNotes &notes,
+inline void survey_piece(Run &r, const unsigned char *p, const PieceScan &found, PassLog &log,
                          PieceForm form = PieceForm::BYTES) {
   ChkState &st = r.st;
   PieceScan cut;
@@ -233,16 +238,15 @@ inline void survey_piece(Run &r, const unsigned char *p, const PieceScan &found,
   unsigned letters = s.letters;
   size_t chars = llen;
   if (form == PieceForm::UTF8 && s.has(PieceScan::HIGH)) {
-    chars = survey_utf8_text(r, p, llen, s, notes, letters);
+    chars = survey_utf8_text(r, p, llen, s, log, letters);
   } else {
-    if (s.has(PieceScan::RARE)) survey_searches(r, p, llen, s, notes);
+    if (s.has(PieceScan::RARE)) survey_searches(r, p, llen, s, log);
     if (s.has(PieceScan::HIGH)) count_high(st, p, llen, letters);
     if (form == PieceForm::RENDERED) chars = static_cast<size_t>(r.u->chars_before(static_cast<int>(llen)));
   }
   st.alphalen += letters;
   st.totlen += static_cast<int64_t>(chars);
-  if (chars > 2 && st.lastlen > 2 && st.lastlen < 55 && st.lastblen > 55 && st.laststart != ' ')
-    st.shortline++;
+  if (is_short_line(chars, st.lastlen, st.lastblen, st.laststart)) st.shortline++;
   if (llen > 0 && p[llen - 1] <= 32) st.cnt_spacend++;
   if (chars > 75) st.longline++;
   if (chars > 80) st.verylongline++;
@@ -250,6 +254,7 @@ inline void survey_piece(Run &r, const unsigned char *p, const PieceScan &found,
   st.lastblen = st.lastlen;
   st.lastlen = static_cast<unsigned>(chars);
   st.laststart = llen > 0 ? static_cast<char>(p[0]) : '\0';
+  log.shape(r.linecnt, chars, st.laststart);
 }
 
 // Whether one of the bytes that the bit words cover is 128 or more.
@@ -270,7 +275,7 @@ void check_utf8(Utf8Check *check, const unsigned char *p, size_t n, bool high) {
 // piece too long for that, or one that runs on into the next block, is
 // walked on its own; only the latter is first gathered into a buffer of
 // its own. check, when given, learns whether the bytes are UTF-8.
-void survey_bytes(Run &r, InFile &f, SurveyNotes &notes, Utf8Check *check) {
+void survey_bytes(Run &r, InFile &f, PassLog &log, Utf8Check *check) {
   constexpr size_t kPiece = kSurveyLimit - 1;
   constexpr size_t kBatch = 4096;
   static_assert(kPiece <= kPieceScanMax && InFile::kReadPast >= kPieceReadPast);
@@ -289,7 +294,7 @@ void survey_bytes(Run &r, InFile &f, SurveyNotes &notes, Utf8Check *check) {
     r.st.alphalen += letters_before(bits, used);
     if (check != nullptr) check_utf8(check, p, used, any_high(bits, (n + 63) / 64));
     for (size_t k = 0; k < count; k++) {
-      survey_piece(r, p, lines[k], notes);
+      survey_piece(r, p, lines[k], log);
       p += lines[k].len;
     }
     f.skip(used);
@@ -298,12 +303,12 @@ void survey_bytes(Run &r, InFile &f, SurveyNotes &notes, Utf8Check *check) {
     if (piece_is_whole(s, avail, kPiece)) {
       f.skip(s.len);
       check_utf8(check, p, s.len, s.has(PieceScan::HIGH));
-      survey_piece(r, p, s, notes);
+      survey_piece(r, p, s, log);
     } else {
       const int len = fgetline(reinterpret_cast<char *>(joined), kSurveyLimit, f);
       const PieceScan js = scan(joined, static_cast<size_t>(len));
       check_utf8(check, joined, js.len, js.has(PieceScan::HIGH));
-      survey_piece(r, joined, js, notes);
+      survey_piece(r, joined, js, log);
     }
   }
 }
@@ -312,7 +317,7 @@ void survey_bytes(Run &r, InFile &f, SurveyNotes &notes, Utf8Check *check) {
 // the characters that are not ASCII: a line with none is its own
 // rendering; a line with some is counted as its rendering would be. A
 // piece that the batches do not take whole is read as characters.
-void survey_chars(Run &r, InFile &f, SurveyNotes &notes) {
+void survey_chars(Run &r, InFile &f, PassLog &log) {
   constexpr size_t kPiece = kSurveyLimit - 1;
   constexpr size_t kBatch = 4096;
   const PieceScanner scan;
@@ -329,13 +334,13 @@ void survey_chars(Run &r, InFile &f, SurveyNotes &notes) {
     const size_t count = lines_of_blocks(n, bits, kPiece, lines, &used);
     r.st.alphalen += letters_before(bits, used);
     for (size_t k = 0; k < count; k++) {
-      survey_piece(r, p, lines[k], notes, PieceForm::UTF8);
+      survey_piece(r, p, lines[k], log, PieceForm::UTF8);
       p += lines[k].len;
     }
     f.skip(used);
     if (count > 0) continue;
     const int len = fgetline_utf8(reinterpret_cast<char *>(piece), kSurveyLimit, f, *r.u);
-    survey_piece(r, piece, scan(piece, static_cast<size_t>(len)), notes, PieceForm::RENDERED);
+    survey_piece(r, piece, scan(piece, static_cast<size_t>(len)), log, PieceForm::RENDERED);
   }
 }
 
@@ -348,18 +353,157 @@ bool restart(Run &r, InFile &f) {
 
 }  // namespace
 
+namespace {
+
+// A large file is read in parts at once, by threads of their own: each
+// part begins after a line feed, where a pass over the whole file would
+// begin a line afresh. What a part finds is then added up in their order;
+// only its markers and its first two lines depend on the parts before it.
+struct Part {
+  Run run;
+  InFile file;
+  PassLog log;
+  Utf8Check check;
+  bool ok = false;
+};
+constexpr int kMaxParts = 8;
+
+// The place just after the first line feed at or after place at; -1 when
+// none follows.
+int64_t after_line_feed(const InFile &f, int64_t at) {
+  auto look = std::make_unique<InFile>();
+  if (!look->share(f, at, INT64_MAX)) return -1;
+  for (size_t avail; (avail = look->available()) > 0; at += static_cast<int64_t>(avail), look->skip(avail)) {
+    const auto *lf = static_cast<const unsigned char *>(memchr(look->peek(), '\n', avail));
+    if (lf != nullptr) return at + (lf - look->peek()) + 1;
+  }
+  return -1;
+}
+
+// Where the parts of f from place begin on start: up to parts of them, of
+// min_part bytes or more. Returns how many there are; start[count] is the
+// end.
+int part_starts(const InFile &f, int64_t begin, int parts, int64_t min_part, int64_t *start) {
+  const int64_t size = f.size();
+  if (size < 0 || min_part < 1) return 1;
+  const int64_t most = (size - begin) / min_part;
+  if (parts > most) parts = static_cast<int>(most);
+  int n = 0;
+  start[n++] = begin;
+  for (int k = 1; k < parts; k++) {
+    const int64_t s = after_line_feed(f, begin + (size - begin) * k / parts);
+    if (s < 0 || s >= size) break;
+    if (s > start[n - 1]) start[n++] = s;
+  }
+  start[n] = INT64_MAX;  // the last part reads to the end, wherever it is then
+  return n;
+}
+
+void survey_part(Part &p, bool chars, bool check) {
+  if (chars)
+    survey_chars(p.run, p.file, p.log);
+  else
+    survey_bytes(p.run, p.file, p.log, check ? &p.check : nullptr);
+  p.ok = !p.file.error() && !p.log.overflowed();
+}
+
+// The statistics that are sums over the lines.
+constexpr int64_t ChkState::*kSums[] = {
+    &ChkState::totlen,   &ChkState::binlen,          &ChkState::alphalen,            &ChkState::shortline,
+    &ChkState::longline, &ChkState::verylongline,    &ChkState::dotcomma,            &ChkState::spacedash,
+    &ChkState::LX_space_emdash, &ChkState::non_LX_space_emdash, &ChkState::cnt_spacend, &ChkState::nulhidden};
+
+// Adds up the parts' findings in their order into st, the first two lines
+// of each judged with the two lines before them, and applies their markers.
+void add_up(Run &r, std::unique_ptr<Part> *part, int n, SurveyNotes &notes) {
+  ChkState &st = r.st;
+  int64_t lines = 0;
+  unsigned lastlen = 0, lastblen = 0;
+  char laststart = ' ';
+  for (int k = 0; k < n; k++) {
+    const ChkState &ps = part[k]->run.st;
+    const int64_t count = part[k]->run.linecnt;
+    for (int64_t ChkState::*sum : kSums) st.*sum += ps.*sum;
+    for (int i = 0; i < 2 && i < count; i++) {
+      const PassLog::Shape &line = part[k]->log.first(i);
+      if (is_short_line(line.chars, lastlen, lastblen, laststart)) st.shortline++;
+      lastblen = lastlen;
+      lastlen = static_cast<unsigned>(line.chars);
+      laststart = line.start;
+    }
+    if (count > 2) {
+      lastlen = ps.lastlen;
+      lastblen = ps.lastblen;
+      laststart = ps.laststart;
+    }
+    part[k]->log.replay(st, lines, notes);
+    lines += count;
+  }
+  st.lastlen = lastlen;
+  st.lastblen = lastblen;
+  st.laststart = laststart;
+  r.linecnt = lines;
+}
+
+// The first pass over f from place begin on, in parts at once: the bytes
+// of an 8-bit file, or (chars) the characters of a UTF-8 one. Returns
+// false, r untouched, when the file is too small for parts, or a part
+// could not be read or holds too many markers: the pass is then made
+// over the whole file. *utf8 tells whether the bytes are UTF-8.
+bool survey_in_parts(Run &r, const InFile &f, int64_t begin, bool chars, SurveyNotes &notes, bool *utf8) {
+  int64_t start[kMaxParts + 1];
+  const int n = part_starts(f, begin, r.helpers + 1 < kMaxParts ? r.helpers + 1 : kMaxParts, r.min_part, start);
+  if (n < 2) return false;
+  std::unique_ptr<Part> part[kMaxParts];
+  for (int k = 0; k < n; k++) {
+    part[k] = std::make_unique<Part>();
+    if (!part[k]->file.share(f, start[k], start[k + 1])) return false;
+  }
+  std::thread thread[kMaxParts];
+  for (int k = 1; k < n; k++) {
+    try {
+      thread[k] = std::thread(survey_part, std::ref(*part[k]), chars, utf8 != nullptr);
+    } catch (const std::system_error &) {
+      survey_part(*part[k], chars, utf8 != nullptr);  // no thread: read it here
+    }
+  }
+  survey_part(*part[0], chars, utf8 != nullptr);
+  bool ok = true;
+  for (int k = 0; k < n; k++) {
+    if (thread[k].joinable()) thread[k].join();
+    ok = ok && part[k]->ok;
+  }
+  if (!ok) return false;
+  add_up(r, part, n, notes);
+  if (utf8 != nullptr) {
+    bool valid = true, multibyte = false;
+    for (int k = 0; k < n; k++) {
+      valid = valid && part[k]->check.valid();
+      multibyte = multibyte || part[k]->check.multibyte();
+    }
+    *utf8 = valid && multibyte;
+  }
+  return true;
+}
+
+}  // namespace
+
 // A file is read as UTF-8 when it begins with a byte order mark, or when
 // all its bytes are valid UTF-8 and some character takes more than one.
 // That is known only at its end: the 8-bit reading holds its findings back
 // until then, and a UTF-8 file is read again.
 bool survey_lines(Run &r, InFile &f) {
   r.utf8 = skip_byte_order_mark(f);
+  const int64_t begin = r.utf8 ? 3 : 0;  // after the byte order mark
   if (!r.utf8) {
     SurveyNotes held(nullptr);
-    Utf8Check check;
-    survey_bytes(r, f, held, &check);
-    if (f.error()) return true;
-    r.utf8 = check.valid() && check.multibyte();
+    if (!survey_in_parts(r, f, begin, false, held, &r.utf8)) {
+      Utf8Check check;
+      PassLog log(&held);
+      survey_bytes(r, f, log, &check);
+      if (f.error()) return true;
+      r.utf8 = check.valid() && check.multibyte();
+    }
     if (!r.utf8) {
       if (!held.overflowed()) {
         held.write(*r.out);
@@ -367,7 +511,8 @@ bool survey_lines(Run &r, InFile &f) {
       }
       SurveyNotes live(r.out);  // too many to hold: read the file once more
       if (!restart(r, f)) return false;
-      survey_bytes(r, f, live, nullptr);
+      PassLog log(&live);
+      survey_bytes(r, f, log, nullptr);
       return true;
     }
     if (!restart(r, f)) return false;
@@ -375,10 +520,11 @@ bool survey_lines(Run &r, InFile &f) {
   r.out->puts(kReadAsUtf8);
   SurveyNotes live(r.out);
   skip_byte_order_mark(f);
-  survey_chars(r, f, live);
+  if (survey_in_parts(r, f, begin, true, live, nullptr)) return true;
+  PassLog log(&live);
+  survey_chars(r, f, log);
   return true;
 }
-
 
 bool survey_verdict(Run &r) {
   ChkState &st = r.st;

@@ -32,7 +32,7 @@ std::string report_of(const char *path, const std::string &switches, int helpers
   Output out, err;
   r->out = &out;
   r->err = &err;
-  r->lookahead = helpers;
+  r->helpers = helpers;
   set_switches(*r, switches);
   const int status = procfile(*r, path);
   EXPECT_EQ(status, EXIT_OK) << path;
