@@ -38,7 +38,10 @@ bool Lookahead::start(const Task &task, int helpers) {
   if (helpers > kMaxHelpers) helpers = kMaxHelpers;
   if (helpers <= 0) return false;
   if (!slots_) slots_ = std::make_unique<Slot[]>(kSlots);
-  for (size_t s = 0; s < kSlots; s++) slots_[s].ready.store(-1, std::memory_order_relaxed);
+  for (size_t s = 0; s < kSlots; s++) {
+    slots_[s].ready.store(-1, std::memory_order_relaxed);
+    slots_[s].taken = -1;
+  }
   reading_ = 0;
   stopping_ = false;
   block_ = -1;
@@ -80,27 +83,34 @@ void Lookahead::stop() {
 }
 
 // The checking pass moves on to block b: the slots of the blocks before it
-// may be written again. It waits for b's hints, unless their helper has
-// read its last line without them (the file ended, or could not be read).
+// may be written again. It waits for b's hints only when a helper took b,
+// and then not once that helper has read its last line without them (the
+// file ended, or could not be read).
 void Lookahead::enter(int64_t b) {
-  const int k = static_cast<int>(b % helpers_);
   Slot &s = slots_[static_cast<size_t>(b) % kSlots];
   {
     std::unique_lock<std::mutex> lock(mutex_);
     reading_ = b;
     changed_.notify_all();
-    changed_.wait(lock, [&] { return s.ready.load(std::memory_order_acquire) == b || finished_[k]; });
+    if (s.taken == b)
+      changed_.wait(lock, [&] { return s.ready.load(std::memory_order_acquire) == b || finished_[s.taker]; });
   }
   block_ = b;
   slot_ = s.ready.load(std::memory_order_acquire) == b ? &s : nullptr;
 }
 
-// A helper may write block b once the checking pass is past the block that
-// used b's slot last; false when the helpers are stopped.
-bool Lookahead::wait_for_room(int64_t b) {
+// Helper k, at the start of block b, takes it if no other helper did and
+// the checking pass is at least kLead blocks before it; it waits for b's
+// slot while the checking pass is still on the block that used it last.
+Lookahead::Take Lookahead::take(int64_t b, int k) {
+  Slot &s = slots_[static_cast<size_t>(b) % kSlots];
   std::unique_lock<std::mutex> lock(mutex_);
   changed_.wait(lock, [&] { return stopping_ || b < reading_ + static_cast<int64_t>(kSlots); });
-  return !stopping_;
+  if (stopping_) return STOPPED;
+  if (s.taken >= b || b < reading_ + kLead) return LEFT;
+  s.taken = b;
+  s.taker = k;
+  return TAKEN;
 }
 
 void Lookahead::publish(Slot &s, int64_t b, int count) {
@@ -112,8 +122,7 @@ void Lookahead::publish(Slot &s, int64_t b, int count) {
   changed_.notify_all();
 }
 
-// Helper k reads every line and walks those of its blocks: k, k + helpers,
-// k + 2 * helpers, ...
+// Helper k reads every line and walks those of the blocks it takes.
 void Lookahead::run(int k) {
   Helper &h = *state_[k];
   const bool utf8 = task_.utf8;
@@ -127,13 +136,14 @@ void Lookahead::run(int k) {
     const int64_t b = n / kBlockLines;
     const int i = static_cast<int>(n % kBlockLines);
     n++;
-    if (b % helpers_ != k) continue;
     if (i == 0) {
-      if (!wait_for_room(b)) break;
-      open = b;
+      const Take t = take(b, k);
+      if (t == STOPPED) break;
+      open = t == TAKEN ? b : -1;
       slot = &slots_[static_cast<size_t>(b) % kSlots];
       used = 0;
     }
+    if (open != b) continue;
     uint8_t hint = 0;
     int32_t packed = -1;
     const bool checked = n >= task_.firstline && (task_.footerline == 0 || n <= task_.footerline);

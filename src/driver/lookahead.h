@@ -60,16 +60,24 @@ class Lookahead {
   void stop();
 
  private:
-  // The lines go to the helpers in blocks, in turn; a block's hints are
-  // written into a slot that the checking pass reads once they are there.
+  // The lines go to the helpers in blocks; a block's hints are written
+  // into a slot that the checking pass reads once they are there. A helper
+  // takes the next block that no other helper took and that the checking
+  // pass will not reach for a while (kLead blocks); the checking pass never
+  // waits for a block that no helper took, but walks its lines itself. So
+  // the work shares itself out: helpers that cannot keep up leave blocks
+  // to the checking pass, and none is walked twice.
   static constexpr int kBlockLines = 1024;
   static constexpr size_t kSlots = 16;
+  static constexpr int64_t kLead = 2;
   // Room for the bits of a block of lines of up to 100 characters; the
   // lines of a block of longer ones that find no room are classified by
   // the checking pass.
   static constexpr int kSlotWords = 7 * kBlockLines;
   struct Slot {
     std::atomic<int64_t> ready{-1};  // the block whose hints are here, once written
+    int64_t taken = -1;              // the block a helper took (guarded by mutex_)
+    int taker = 0;                   // and that helper (guarded by mutex_)
     int count = 0;                   // lines of the block (fewer at the end of the file)
     int32_t len[kBlockLines] = {};
     uint8_t hint[kBlockLines] = {};
@@ -80,7 +88,8 @@ class Lookahead {
 
   void enter(int64_t b);
   void run(int k);
-  bool wait_for_room(int64_t b);
+  enum Take { TAKEN, LEFT, STOPPED };
+  Take take(int64_t b, int k);
   void publish(Slot &s, int64_t b, int count);
 
   Task task_{};
