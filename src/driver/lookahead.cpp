@@ -130,7 +130,6 @@ void Lookahead::run(int k) {
   int64_t n = 0;         // lines read
   int64_t open = -1;     // the block of this helper being written, if any
   Slot *slot = nullptr;  // its slot
-  size_t used = 0;       // the words of its slot taken
   int text = 0;
   while (h.read(utf8, &text)) {
     const int64_t b = n / kBlockLines;
@@ -141,25 +140,16 @@ void Lookahead::run(int k) {
       if (t == STOPPED) break;
       open = t == TAKEN ? b : -1;
       slot = &slots_[static_cast<size_t>(b) % kSlots];
-      used = 0;
     }
     if (open != b) continue;
     uint8_t hint = 0;
-    int32_t packed = -1;
     const bool checked = n >= task_.firstline && (task_.footerline == 0 || n <= task_.footerline);
-    if (checked) {
+    if (checked && text > 0) {
       h.bits.classify(h.line, text);
       hint = word_hint(h.bits, h.line, text, h.quiet, task_.t, task_.x);
-      const size_t words = LineBits::packed_words(text);
-      if (used + words <= kSlotWords) {
-        h.bits.pack(&slot->words[used]);
-        packed = static_cast<int32_t>(used);
-        used += words;
-      }
     }
     slot->len[i] = text;
     slot->hint[i] = hint;
-    slot->packed[i] = packed;
     if (i == kBlockLines - 1) {
       publish(*slot, b, kBlockLines);
       open = -1;

@@ -1,9 +1,8 @@
 // Helpers that read the file ahead of the checking pass, each on a thread
-// of its own, classify its lines and walk their words: in a book nearly
-// every line holds only words that draw no query, and the checking pass
-// then need not walk them, nor classify the lines again. The checking pass
-// walks the others itself, and the report is the same with helpers or
-// without.
+// of its own, and walk the words of its lines: in a book nearly every line
+// holds only words that draw no query, and the checking pass then need not
+// walk them. The checking pass walks the others itself, and the report is
+// the same with helpers or without.
 #pragma once
 
 #include <atomic>
@@ -43,16 +42,12 @@ class Lookahead {
 
   // What the helpers found in the words of line n (counted from 1), whose
   // text is len long, as word_hint gives it: 0 when they found nothing or
-  // read another line there. *bits receives the line's bits as
-  // LineBits::pack packed them, or nullptr. The lines are asked for in
-  // their order.
-  uint8_t hint(int64_t n, int len, const uint64_t **bits) {
+  // read another line there. The lines are asked for in their order.
+  uint8_t hint(int64_t n, int len) {
     const int64_t b = (n - 1) / kBlockLines;
     const int i = static_cast<int>((n - 1) % kBlockLines);
     if (b != block_) enter(b);
-    *bits = nullptr;
     if (slot_ == nullptr || i >= slot_->count || slot_->len[i] != len) return 0;
-    if (slot_->packed[i] >= 0) *bits = &slot_->words[slot_->packed[i]];
     return slot_->hint[i];
   }
 
@@ -70,10 +65,6 @@ class Lookahead {
   static constexpr int kBlockLines = 1024;
   static constexpr size_t kSlots = 16;
   static constexpr int64_t kLead = 2;
-  // Room for the bits of a block of lines of up to 100 characters; the
-  // lines of a block of longer ones that find no room are classified by
-  // the checking pass.
-  static constexpr int kSlotWords = 7 * kBlockLines;
   struct Slot {
     std::atomic<int64_t> ready{-1};  // the block whose hints are here, once written
     int64_t taken = -1;              // the block a helper took (guarded by mutex_)
@@ -81,8 +72,6 @@ class Lookahead {
     int count = 0;                   // lines of the block (fewer at the end of the file)
     int32_t len[kBlockLines] = {};
     uint8_t hint[kBlockLines] = {};
-    int32_t packed[kBlockLines] = {};  // where a line's bits begin in words, or -1
-    uint64_t words[kSlotWords] = {};
   };
   struct Helper;
 

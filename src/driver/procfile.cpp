@@ -92,16 +92,12 @@ void start_checking(Run &r) {
 
 // Checks the line just read, whose text is len places of aline and chars
 // characters long; then it is the previous line. Helpers reading ahead
-// (when there are any) may have classified it and walked its words.
+// (when there are any) may have walked its words.
 inline void check_line(Run &r, QuietWords &quiet, Lookahead *ahead, int len, int chars) {
-  const uint64_t *bits = nullptr;
-  r.word_hint = ahead != nullptr ? ahead->hint(r.linecnt, len, &bits) : 0;
+  r.word_hint = ahead != nullptr ? ahead->hint(r.linecnt, len) : 0;
   r.alen = len;
   r.achars = chars;
-  if (bits != nullptr)
-    r.bits.unpack(bits, len);
-  else
-    r.bits.classify(r.aline, r.alen);
+  r.bits.classify(r.aline, r.alen);
   r.checked_linecnt++;
   r.st.isemptyline = 1;
   checkline(r, quiet);

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <bit>
-#include <cstddef>
 #include <cstdint>
 
 namespace scrutext {
@@ -51,25 +50,6 @@ class LineBits {
   uint64_t word(Set s, unsigned w) const { return bits_[s][w]; }
   unsigned last_word() const { return last_word_; }
   int length() const { return len_; }
-
-  // The bits of a line of len bytes packed into as few words as they take:
-  // its presence flags, then the words of each set up to last_word(). A
-  // line classified once can so be handed on and taken up again.
-  static size_t packed_words(int len) { return 1 + kSetCount * (len > 0 ? static_cast<size_t>(len - 1) / 64 + 1 : 1); }
-  void pack(uint64_t *to) const {
-    const size_t n = last_word_ + 1u;
-    to[0] = presence_;
-    for (int s = 0; s < kSetCount; s++)
-      for (size_t w = 0; w < n; w++) to[1 + static_cast<size_t>(s) * n + w] = bits_[s][w];
-  }
-  void unpack(const uint64_t *from, int len) {
-    len_ = len;
-    last_word_ = len > 0 ? static_cast<unsigned>(len - 1) / 64 : 0;
-    const size_t n = last_word_ + 1u;
-    presence_ = static_cast<unsigned>(from[0]);
-    for (int s = 0; s < kSetCount; s++)
-      for (size_t w = 0; w < n; w++) bits_[s][w] = from[1 + static_cast<size_t>(s) * n + w];
-  }
 
  private:
   static constexpr int kWords = kMaxLen / 64;

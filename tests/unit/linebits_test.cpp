@@ -240,25 +240,4 @@ TEST(LineBits, PresenceFlags) {
   }
 }
 
-// Bits packed and taken up again answer as the classified line did, and
-// leave nothing of a longer line unpacked before them.
-TEST(LineBits, PackedBitsTakeUpTheLine) {
-  const std::string lines[] = {"", "x", "Said he, \"(no) [yes]\"; so. A-b <i>", std::string(130, 'a') + ".;'(", std::string(2048, ',')};
-  std::vector<uint64_t> store(LineBits::packed_words(2048));
-  LineBits from, to;
-  classify(to, LineBitsPaths::kPlain, std::string(300, 'z'));
-  for (const std::string &line : lines) {
-    classify(from, LineBitsPaths::kPlain, line);
-    const int len = static_cast<int>(line.size());
-    from.pack(store.data());
-    to.unpack(store.data(), len);
-    EXPECT_EQ(to.length(), len);
-    EXPECT_EQ(to.last_word(), from.last_word());
-    EXPECT_EQ(flags(to), flags(from)) << line;
-    for (int s = 0; s < LineBits::kSetCount; s++)
-      for (unsigned w = 0; w <= from.last_word(); w++)
-        EXPECT_EQ(to.word(static_cast<LineBits::Set>(s), w), from.word(static_cast<LineBits::Set>(s), w)) << line;
-  }
-}
-
 }  // namespace
