@@ -13,15 +13,14 @@
 
 using namespace scrutext;
 
-// Helper threads for the checking pass: two when the process may use three
-// cores or more, one on two, none on one.
-static int helper_threads() {
+// The cores that the process may use, as its CPU affinity tells.
+static int usable_cores() {
   int cores = static_cast<int>(std::thread::hardware_concurrency());
 #if defined(CPU_COUNT)
   cpu_set_t set;
   if (sched_getaffinity(0, sizeof set, &set) == 0) cores = CPU_COUNT(&set);
 #endif
-  return cores > 2 ? 2 : cores > 1 ? 1 : 0;
+  return cores > 1 ? cores : 1;
 }
 
 int main(int argc, char **argv) {
@@ -31,7 +30,11 @@ int main(int argc, char **argv) {
   Run &r = *run;
   r.out = &out;
   r.err = &err;
-  r.helpers = helper_threads();
+  // The first pass reads a large file in a part for each core; the checking
+  // pass has two helpers where there are three cores or more, one on two.
+  const int cores = usable_cores();
+  r.parts = cores;
+  r.helpers = cores > 2 ? 2 : cores - 1;
 
   int first = parse_switches(r.pswit, argc, argv);
   adjust_switches(r.pswit);

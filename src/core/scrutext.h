@@ -129,11 +129,12 @@ struct Run {
   int prevlen = 0;
   char wrk[kRawBuf] = {};
   uint8_t word_hint = 0;           // what helpers reading ahead found in aline's words (0: nothing)
-  // Threads that a pass may start beside its own: the first pass reads a
-  // large file in parts at once, each part at least min_part bytes; the
+  // Threads that a pass may use: the first pass reads a large file in up
+  // to parts parts at once, each part at least min_part bytes; the
   // checking pass has helpers walk the words ahead of it.
-  int helpers = 0;
+  int parts = 1;
   int64_t min_part = int64_t{1} << 20;
+  int helpers = 0;
 
   // A UTF-8 file is checked as its 8-bit rendering: aline holds the
   // rendering, u the line's own bytes and where its characters stand.

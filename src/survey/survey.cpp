@@ -452,7 +452,7 @@ void add_up(Run &r, std::unique_ptr<Part> *part, int n, SurveyNotes &notes) {
 // over the whole file. *utf8 tells whether the bytes are UTF-8.
 bool survey_in_parts(Run &r, const InFile &f, int64_t begin, bool chars, SurveyNotes &notes, bool *utf8) {
   int64_t start[kMaxParts + 1];
-  const int n = part_starts(f, begin, r.helpers + 1 < kMaxParts ? r.helpers + 1 : kMaxParts, r.min_part, start);
+  const int n = part_starts(f, begin, r.parts < kMaxParts ? r.parts : kMaxParts, r.min_part, start);
   if (n < 2) return false;
   std::unique_ptr<Part> part[kMaxParts];
   for (int k = 0; k < n; k++) {

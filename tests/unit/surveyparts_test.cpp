@@ -25,12 +25,12 @@ using namespace std::string_view_literals;
 
 namespace {
 
-std::string report_of(const char *path, const std::string &switches, int helpers, int64_t min_part) {
+std::string report_of(const char *path, const std::string &switches, int parts, int64_t min_part) {
   auto r = std::make_unique<Run>();
   Output out, err;
   r->out = &out;
   r->err = &err;
-  r->helpers = helpers;
+  r->parts = parts;
   r->min_part = min_part;
   unit::set_switches(*r, switches);
   const int status = procfile(*r, path);
@@ -75,11 +75,11 @@ std::string text_of(int n, unsigned seed, bool utf8_lines, bool cr_lf = true) {
 void expect_same_reports(const std::string &text, const std::string &what) {
   unit::TempFile f(text, "surveyparts");
   for (const char *switches : {"", "-o", "-v"}) {
-    const std::string whole = report_of(f.path(), switches, 0, int64_t{1} << 20);
-    for (int helpers : {1, 2, 3, 7})
+    const std::string whole = report_of(f.path(), switches, 1, int64_t{1} << 20);
+    for (int parts : {2, 3, 4, 8})
       for (int64_t min_part : {1, 97, 4096})
-        EXPECT_EQ(report_of(f.path(), switches, helpers, min_part), whole)
-            << what << ", switches \"" << switches << "\", " << helpers << " helpers, parts of " << min_part
+        EXPECT_EQ(report_of(f.path(), switches, parts, min_part), whole)
+            << what << ", switches \"" << switches << "\", " << parts << " parts of " << min_part
             << " bytes or more";
   }
 }
