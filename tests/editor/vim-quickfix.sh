@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Loads reports of the sample e-text into Vim's quickfix list with the
-# errorformat that the README gives, and checks that every query line became
-# a valid entry with the right file, line, column and text, and that nothing
-# else did. A second, made-up file adds a name with a space and a query with
-# a position, and shows that each report's "File:" heading names its file.
+# errorformat that docs/editors.md gives, and checks that every query line
+# became a valid entry with the right file, line, column and text, and that
+# nothing else did. A second, made-up file adds a name with a space and a
+# query with a position, and shows that each report's "File:" heading names
+# its file.
 # A UTF-8 text and a Windows-1252 one put characters of more than one byte
 # (in the file or in Vim's buffer) before the queried columns: jumping to
-# each entry, with the file encodings that the README gives, must put the
-# cursor on the queried character, counted in characters as scrutext counts.
+# each entry, with the file encodings that docs/editors.md gives, must put
+# the cursor on the queried character, counted in characters as scrutext
+# counts.
 # Usage: vim-quickfix.sh SCRUTEXT SOURCE_DIR. Exit status 77 (skipped)
 # when Vim is not installed.
 set -u
@@ -16,11 +18,11 @@ src=$2
 vim=$(command -v vim.nox || command -v vim.basic || command -v vim) ||
   { echo "vim is not installed"; exit 77; }
 
-# The errorformat line of the README.
-efm=$(grep -m1 "^let &errorformat = '" "$src/README.md")
-[ -n "$efm" ] || { echo "no \"let &errorformat = '...'\" line in the README"; exit 1; }
-fencs=$(grep -m1 '^set fileencodings=' "$src/README.md")
-[ -n "$fencs" ] || { echo 'no "set fileencodings=..." line in the README'; exit 1; }
+# The errorformat and file encodings lines of docs/editors.md.
+efm=$(grep -m1 "^let &errorformat = '" "$src/docs/editors.md")
+[ -n "$efm" ] || { echo "no \"let &errorformat = '...'\" line in docs/editors.md"; exit 1; }
+fencs=$(grep -m1 '^set fileencodings=' "$src/docs/editors.md")
+[ -n "$fencs" ] || { echo 'no "set fileencodings=..." line in docs/editors.md'; exit 1; }
 
 work=$(mktemp -d) && work=$(cd "$work" && pwd -P) || exit 1
 trap 'rm -rf "$work"' EXIT
