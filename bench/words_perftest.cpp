@@ -100,7 +100,7 @@ BENCHMARK(BM_typo_lookup);
 void word_step(benchmark::State &state, const std::vector<std::string> &lines, bool typos = true) {
   auto r = bench::quiet_run();
   auto quiet = std::make_unique<scrutext::QuietWords>();
-  r->pswit[scrutext::SW_T] = typos ? 1 : 0;
+  r->opt.pswit[scrutext::SW_T] = typos ? 1 : 0;
   for (auto _ : state)
     for (const std::string &l : lines) {
       bench::load_line(*r, l);

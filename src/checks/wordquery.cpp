@@ -270,7 +270,7 @@ bool starts_he_be(const char *line, int len, const char *word) {
 void word_checks(Run &r, QuietWords &quiet) {
   static_assert(kLineReadAhead >= static_cast<int>(QuietWords::kReadAhead));
   if (r.alen == 0) return;  // an empty line holds no word and no text to query
-  quiet.use_with(r.pswit[SW_T], r.pswit[SW_X]);
+  quiet.use_with(r.opt.pswit[SW_T], r.opt.pswit[SW_X]);
   // Without T a word draws a query only when it holds a digit, so a line
   // without digits needs no walk over its words.
   if (!r.flag(SW_T) && !holds_digit(r.aline, r.alen)) {

@@ -4,25 +4,14 @@
 
 #include <cstdint>
 
-#include "core/output.h"
+#include "core/events.h"
+#include "core/messages.h"
+#include "core/options.h"
 #include "input/linebits.h"
 #include "input/lineends.h"
 #include "input/utf8line.h"
 
 namespace scrutext {
-
-// Switch letters; a letter's position is its index in the switch table.
-inline constexpr char kSwitchLetters[] = "ESTPXLOYHWV";
-inline constexpr int kSwitchCount = sizeof kSwitchLetters - 1;
-
-enum Switch { SW_E, SW_S, SW_T, SW_P, SW_X, SW_L, SW_O, SW_Y, SW_H, SW_W, SW_V };
-
-// The query counters, in the order of the summary table.
-enum Counter {
-  CNT_LONG, CNT_SHORT, CNT_LINEEND, CNT_WORD, CNT_DQUOT, CNT_SQUOT,
-  CNT_BRACK, CNT_BIN, CNT_ODD, CNT_PUNCT, CNT_DASH, CNT_HTML,
-  kCounterCount
-};
 
 inline constexpr int kLineMax = 2047;      // characters the checking pass keeps of a line
 inline constexpr int kLineBuf = kLineMax + 1;
@@ -81,29 +70,6 @@ struct ChkState {
   int qword_index = 0;
 };
 
-// Receives every query as a record, beside (or instead of) the text report.
-struct QueryRecord {
-  int msg;                // message id (see messages.h)
-  int counter;            // the Counter the query belongs to
-  int64_t line;
-  int64_t column;         // column or position; -1 when the message has none
-  const char *echo;       // the echo text of the query
-  const char *text;       // the message text after line and column, as printed
-};
-
-class QueryListener {
- public:
-  virtual ~QueryListener() = default;
-  virtual void query(const QueryRecord &rec) = 0;
-  // Called once, before the checking pass: whether the lines given to
-  // line() and the echoes are UTF-8, and the columns count characters.
-  virtual void reading(bool /*utf8*/) {}
-  // Every line the checking pass reads, checked or skipped as header or
-  // footer: its number and its len stored bytes (NULs among them), the
-  // file's own bytes in a UTF-8 file.
-  virtual void line(int64_t /*number*/, const char * /*text*/, int /*len*/) {}
-};
-
 // Everything one run of the program holds. It points into itself, and is
 // never copied.
 struct Run {
@@ -111,7 +77,7 @@ struct Run {
   Run(const Run &) = delete;
   Run &operator=(const Run &) = delete;
 
-  int pswit[kSwitchCount] = {};
+  Options opt;
   int64_t counters[kCounterCount] = {};
 
   int64_t linecnt = 0;
@@ -129,12 +95,6 @@ struct Run {
   int prevlen = 0;
   char wrk[kRawBuf] = {};
   uint8_t word_hint = 0;           // what helpers reading ahead found in aline's words (0: nothing)
-  // Threads that a pass may use: the first pass reads a large file in up
-  // to parts parts at once, each part at least min_part bytes; the
-  // checking pass has helpers walk the words ahead of it.
-  int parts = 1;
-  int64_t min_part = int64_t{1} << 20;
-  int helpers = 0;
 
   // A UTF-8 file is checked as its 8-bit rendering: aline holds the
   // rendering, u the line's own bytes and where its characters stand.
@@ -158,11 +118,9 @@ struct Run {
   char qword_raw[kQwordCount][4 * kQwordLen] = {};  // their own bytes, in a UTF-8 file
   int64_t dupcnt[kQwordCount] = {};
 
-  Output *out = nullptr;           // the report
-  Output *err = nullptr;           // the error stream
-  QueryListener *listener = nullptr;
+  Listener *listener = nullptr;    // hears every query, finding and note
 
-  bool flag(Switch s) const { return pswit[s] != 0; }
+  bool flag(Switch s) const { return opt.pswit[s] != 0; }
 };
 
 }  // namespace scrutext

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "core/messages.h"
+#include "core/report.h"
+#include "core/headerfields.h"
 #include "checks/balance.h"
 #include "checks/damage.h"
 #include "checks/html.h"
@@ -36,14 +38,12 @@ void setup(Run &r) {
 }
 
 int cannot_open(Run &r, const char *filename) {
-  Output &dest = r.flag(SW_Y) ? *r.out : *r.err;
-  dest.printf(kCannotOpen, filename);
+  report_note(r, NOTE_CANNOT_OPEN, -1, filename);
   return EXIT_FAIL;
 }
 
 int cannot_read(Run &r, const char *filename) {
-  Output &dest = r.flag(SW_Y) ? *r.out : *r.err;
-  dest.printf(kCannotRead, filename);
+  report_note(r, NOTE_CANNOT_READ, -1, filename);
   return EXIT_FAIL;
 }
 
@@ -51,15 +51,13 @@ bool is_skipped(const Run &r) {
   return r.linecnt < r.st.firstline || (r.st.footerline > 0 && r.linecnt > r.st.footerline);
 }
 
-// With flag H, the header fields of a skipped line are echoed.
-void echo_header_field(Run &r) {
+// A skipped line that is one of the header fields.
+void header_field(Run &r) {
   const char *l = r.aline;
+  const int field = header_field_of(l);
+  if (field < 0) return;
   const char *own = r.utf8 ? r.u->raw() : l;
-  if (strncmp(l, "Edition:", 8) == 0)
-    r.out->printf(kHeaderFieldEdition, own);
-  else if (strncmp(l, "Title:", 6) == 0 || strncmp(l, "Author:", 7) == 0 ||
-           strncmp(l, "Release Date:", 13) == 0)
-    r.out->printf(kHeaderField, own);
+  r.listener->header_field({r.linecnt, kHeaderFields[field], own, field == kEditionField});
 }
 
 // The checks of one line, in the order in which they report.
@@ -108,13 +106,14 @@ inline void check_line(Run &r, QuietWords &quiet, Lookahead *ahead, int len, int
 
 void checking_pass(Run &r, InFile &f, QuietWords &quiet, Lookahead *ahead) {
   static_assert(sizeof r.linebuf[0] >= kLineMax + 16);
+  const bool lines = r.listener->wants_lines();
   int stored = 0, text = 0;
   while (flgets(r.aline, kLineMax, f, r.ends, &stored, &text) != nullptr) {
     r.linecnt++;
     lineend_checks(r, r.ends);  // every line, header and footer too
-    if (r.listener != nullptr) r.listener->line(r.linecnt, r.aline, stored);
+    if (lines) r.listener->line(r.linecnt, r.aline, stored);
     if (is_skipped(r)) {
-      if (r.flag(SW_H)) echo_header_field(r);
+      header_field(r);
       continue;
     }
     check_line(r, quiet, ahead, text, text);
@@ -125,13 +124,14 @@ void checking_pass(Run &r, InFile &f, QuietWords &quiet, Lookahead *ahead) {
 // rendering; the queries echo and quote the file's own bytes.
 void checking_pass_utf8(Run &r, InFile &f, QuietWords &quiet, Lookahead *ahead) {
   static_assert(sizeof r.linebuf[0] >= kLineMax + Utf8Line::kWritePast + 1);
+  const bool lines = r.listener->wants_lines();
   int stored = 0, text = 0;
   while (flgets_utf8(r.aline, kLineMax, f, *r.u, r.ends, &stored, &text) != nullptr) {
     r.linecnt++;
     lineend_checks(r, r.ends);  // every line, header and footer too
-    if (r.listener != nullptr) r.listener->line(r.linecnt, r.u->raw(), r.u->rawlen());
+    if (lines) r.listener->line(r.linecnt, r.u->raw(), r.u->rawlen());
     if (is_skipped(r)) {
-      if (r.flag(SW_H)) echo_header_field(r);
+      header_field(r);
       continue;
     }
     check_line(r, quiet, ahead, text, r.u->chars_before(text));
@@ -143,17 +143,18 @@ void checking_pass_utf8(Run &r, InFile &f, QuietWords &quiet, Lookahead *ahead) 
 void duplicate_notes(Run &r) {
   for (int k = 0; k < kQwordCount; k++)
     if (r.dupcnt[k] != 0)
-      r.out->printf(kDuplicateNote, r.utf8 ? r.qword_raw[k] : r.qword[k], r.dupcnt[k], r.dupcnt[k] == 1 ? "" : "s");
+      report_duplicate(r, r.utf8 ? r.qword_raw[k] : r.qword[k], r.dupcnt[k]);
 }
 
 }  // namespace
 
-int procfile(Run &r, const char *filename) {
+int procfile(Run &r, const Source &source) {
   setup(r);
+  const char *filename = source.name;
   InFile f;
-  InFile::Status s = f.open(filename);
+  InFile::Status s = source.data != nullptr ? f.open_memory(source.data, source.size) : f.open(filename);
   if (s == InFile::CANNOT_OPEN) return cannot_open(r, filename);
-  r.out->printf(kFileHeading, filename);
+  r.listener->begin(filename);
   if (s == InFile::CANNOT_READ) return cannot_read(r, filename);
 
   if (!survey_lines(r, f) || f.error()) return cannot_read(r, filename);
@@ -162,14 +163,14 @@ int procfile(Run &r, const char *filename) {
   if (!f.rewind()) return cannot_read(r, filename);
   if (r.utf8) skip_byte_order_mark(f);
   survey_textstart(r);
-  if (r.listener != nullptr) r.listener->reading(r.utf8);
+  r.listener->reading(r.utf8, r.st.firstline, r.st.footerline);
   auto quiet = std::make_unique<QuietWords>();  // the words of this file that drew no query
   start_checking(r);
   // Without T few words draw a query, and the walk is seldom needed.
   Lookahead ahead;
-  const bool helped = r.helpers > 0 && r.flag(SW_T) &&
-                      ahead.start({&f, r.utf8, r.pswit[SW_T], r.pswit[SW_X], r.st.firstline, r.st.footerline},
-                                  r.helpers);
+  const bool helped = r.opt.helpers > 0 && r.flag(SW_T) &&
+                      ahead.start({&f, r.utf8, r.opt.pswit[SW_T], r.opt.pswit[SW_X], r.st.firstline, r.st.footerline},
+                                  r.opt.helpers);
   if (r.utf8)
     checking_pass_utf8(r, f, *quiet, helped ? &ahead : nullptr);
   else
@@ -178,7 +179,7 @@ int procfile(Run &r, const char *filename) {
   if (f.error()) return cannot_read(r, filename);
   f.close();
 
-  if (!r.flag(SW_O)) duplicate_notes(r);
+  duplicate_notes(r);
   return EXIT_OK;
 }
 

@@ -49,18 +49,18 @@ class PassLog {
   // a footer counts only after a header's marker.
   static void apply(ChkState &st, int64_t line, unsigned kinds, SurveyNotes &notes) {
     if ((kinds & SMALL_PRINT) != 0) {
-      if (st.spline != 0) notes.add(kDuplicateHeader);
+      if (st.spline != 0) notes.add(NOTE_DUPLICATE_HEADER);
       st.spline = line + 1;
     }
     if ((kinds & START) != 0) {
-      if (st.nspline != 0) notes.add(kDuplicateHeader);
+      if (st.nspline != 0) notes.add(NOTE_DUPLICATE_HEADER);
       st.nspline = line + 1;
     }
     if ((kinds & FOOTER) != 0 && (st.spline != 0 || st.nspline != 0)) {
       if (st.footerline == 0)
         st.footerline = line;
       else if (st.nspline == 0)
-        notes.add(kDuplicateFooter);
+        notes.add(NOTE_DUPLICATE_FOOTER);
     }
     if (st.spline != 0) st.firstline = st.spline;
     if (st.nspline != 0) st.firstline = st.nspline;

@@ -452,7 +452,7 @@ void add_up(Run &r, std::unique_ptr<Part> *part, int n, SurveyNotes &notes) {
 // over the whole file. *utf8 tells whether the bytes are UTF-8.
 bool survey_in_parts(Run &r, const InFile &f, int64_t begin, bool chars, SurveyNotes &notes, bool *utf8) {
   int64_t start[kMaxParts + 1];
-  const int n = part_starts(f, begin, r.parts < kMaxParts ? r.parts : kMaxParts, r.min_part, start);
+  const int n = part_starts(f, begin, r.opt.parts < kMaxParts ? r.opt.parts : kMaxParts, r.opt.min_part, start);
   if (n < 2) return false;
   std::unique_ptr<Part> part[kMaxParts];
   for (int k = 0; k < n; k++) {
@@ -506,10 +506,10 @@ bool survey_lines(Run &r, InFile &f) {
     }
     if (!r.utf8) {
       if (!held.overflowed()) {
-        held.write(*r.out);
+        held.report_held(r);
         return true;
       }
-      SurveyNotes live(r.out);  // too many to hold: read the file once more
+      SurveyNotes live(&r);  // too many to hold: read the file once more
       if (!restart(r, f)) return false;
       PassLog log(&live);
       survey_bytes(r, f, log, nullptr);
@@ -517,8 +517,8 @@ bool survey_lines(Run &r, InFile &f) {
     }
     if (!restart(r, f)) return false;
   }
-  r.out->puts(kReadAsUtf8);
-  SurveyNotes live(r.out);
+  report_note(r, NOTE_READ_AS_UTF8);
+  SurveyNotes live(&r);
   skip_byte_order_mark(f);
   if (survey_in_parts(r, f, begin, true, live, nullptr)) return true;
   PassLog log(&live);
@@ -528,59 +528,58 @@ bool survey_lines(Run &r, InFile &f) {
 
 bool survey_verdict(Run &r) {
   ChkState &st = r.st;
-  Output &out = *r.out;
   const int64_t lines = r.linecnt;
 
-  if (st.cnt_spacend > 0) out.printf(kWarnSpaceAtEnd, st.cnt_spacend);
+  if (st.cnt_spacend > 0) report_note(r, NOTE_SPACE_AT_END, st.cnt_spacend);
 
   st.warn_dotcomma = 1;
   if (st.dotcomma > 5) {
     st.warn_dotcomma = 0;
-    out.printf(kWarnDotComma, st.dotcomma);
+    report_note(r, NOTE_DOT_COMMA, st.dotcomma);
   }
   st.warn_short = 1;
   if (st.shortline > 50 || st.shortline * 10 > lines) {
     st.warn_short = 0;
-    out.printf(kWarnShortLines, st.shortline);
+    report_note(r, NOTE_SHORT_LINES, st.shortline);
   }
   st.warn_long = 1;
   if (st.longline > 50 || st.longline * 10 > lines) {
     st.warn_long = 0;
-    out.printf(kWarnLongLines, st.longline);
+    report_note(r, NOTE_LONG_LINES, st.longline);
   }
-  if (st.verylongline > 0) out.printf(kWarnVeryLong, st.verylongline);
+  if (st.verylongline > 0) report_note(r, NOTE_VERY_LONG, st.verylongline);
 
   st.warn_dash = 1;
   if (st.spacedash + st.non_LX_space_emdash > st.LX_space_emdash) {
     st.warn_dash = 0;
-    out.printf(kWarnSpacedDashes, st.spacedash + st.non_LX_space_emdash);
+    report_note(r, NOTE_SPACED_DASHES, st.spacedash + st.non_LX_space_emdash);
   }
 
   st.warn_bin = 1;
   if (st.binlen * 4 > st.totlen) {
-    out.puts(kRefuseNotAscii);
+    report_note(r, NOTE_NOT_ASCII);
     return false;
   }
   // Bytes hidden behind NULs are no letters: a file of machine code, whose
   // lines its NUL bytes cut short, is not taken for text.
   if (st.alphalen * 4 < st.totlen + st.nulhidden) {
-    out.puts(kRefuseNotText);
+    report_note(r, NOTE_NOT_TEXT);
     return false;
   }
   if (st.binlen * 100 > st.totlen || st.binlen > 200) {
-    out.puts(kWarnForeign);
+    report_note(r, NOTE_FOREIGN);
     st.warn_bin = 0;
   }
 
   if (st.firstline != 0 && st.footerline != 0)
-    out.puts(kHeaderAndFooter);
+    report_note(r, NOTE_HEADER_AND_FOOTER);
   else if (st.firstline != 0)
-    out.puts(kHeaderNoFooter);
-  out.putc('\n');
+    report_note(r, NOTE_HEADER_NO_FOOTER);
+  r.listener->surveyed();
 
   if (r.flag(SW_V)) {
     st.warn_bin = st.warn_short = st.warn_dotcomma = st.warn_long = st.warn_dash = 1;
-    out.puts(kVerboseOn);
+    report_note(r, NOTE_VERBOSE_ON);
   }
   return true;
 }
@@ -589,7 +588,7 @@ void survey_textstart(Run &r) {
   ChkState &st = r.st;
   if (st.footerline > 0 && st.firstline > 0 && st.footerline > st.firstline &&
       st.footerline - st.firstline < 100) {
-    r.out->puts(kNoTextStart);
+    report_note(r, NOTE_NO_TEXT_START);
     st.firstline = 0;
     st.footerline = 0;
   }

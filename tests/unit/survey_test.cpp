@@ -17,6 +17,7 @@
 #include "input/charclass.h"
 #include "input/infile.h"
 #include "survey/survey.h"
+#include "support/checkrun.h"
 
 using namespace scrutext;
 
@@ -278,9 +279,8 @@ Counts surveyed(const std::string &bytes) {
   EXPECT_GE(fd, 0);
   EXPECT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
   close(fd);
-  auto r = std::make_unique<Run>();
-  Output out;
-  r->out = &out;
+  checkrun::ReportingRun reporting;
+  Run *r = reporting.run.get();
   auto f = std::make_unique<InFile>();
   EXPECT_EQ(f->open(path.c_str()), InFile::OK);
   survey_lines(*r, *f);
