@@ -49,7 +49,6 @@ size_t expand(char *dst, size_t cap, const Message &m, const Query &q) {
 const char *own_bytes(const Run &r, const char *echo) {
   if (echo == r.aline) return r.u->raw();
   if (echo == r.prevline) return r.prevraw;
-  if (echo == r.st.parastart) return r.st.parastart_raw;
   return echo;
 }
 

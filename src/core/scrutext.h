@@ -24,18 +24,14 @@ inline constexpr int kParaStartMax = 79;   // characters of a paragraph's first 
 inline constexpr int kQwordCount = 40;     // entries of the queried-word memory
 inline constexpr int kQwordLen = 10;       // bytes of one entry, terminator included
 
-// A paragraph message stored at an empty line and reported at the next checked line.
-struct StoredQuery {
-  int msg = -1;         // a message id, or -1 when nothing is stored
-  int64_t line = 0;
-};
-
-// The checking state of one file, shared by the first pass and every check group.
-struct ChkState {
+// What the first pass finds of a file: where its header and footer lie,
+// what its lines are made of, and which kinds of query it reports. The
+// first pass writes it; the checking pass only reads it.
+struct SurveyStats {
   // Header and footer.
   int64_t spline = 0, nspline = 0, firstline = 0, footerline = 0;
 
-  // First-pass statistics.
+  // Statistics.
   int64_t totlen = 0, binlen = 0, alphalen = 0;
   int64_t shortline = 0, longline = 0, verylongline = 0;
   int64_t dotcomma = 0, spacedash = 0, LX_space_emdash = 0, non_LX_space_emdash = 0;
@@ -45,29 +41,9 @@ struct ChkState {
   // Suppression flags: 1 when the kind of query is reported for this file.
   int warn_bin = 0, warn_short = 0, warn_long = 0, warn_dash = 0, warn_dotcomma = 0;
 
-  // Line-shape history.
+  // The shape of the lines before, for the count of short lines.
   unsigned lastlen = 0, lastblen = 0;
   char laststart = ' ';
-
-  // Paragraph state.
-  int isemptyline = 0, isnewpara = 0;
-  int64_t start_para_line = 0;
-  char parastart[kParaStartMax + 2] = {};
-  char parastart_raw[4 * kParaStartMax + 2] = {};  // its own bytes, in a UTF-8 file
-  int enddash = 0;
-
-  // Quote and bracket tallies of the current paragraph.
-  int64_t quot = 0, squot = 0;
-  int64_t open_single_quote = 0, close_single_quote = 0;
-  int guessquote = 0;
-  int64_t r_brack = 0, s_brack = 0, c_brack = 0;
-  StoredQuery dquote_err, squote_err, rbrack_err, sbrack_err, cbrack_err;
-
-  // Words.
-  char inword[kWordMax + 1] = {};
-  char testword[kWordMax + 1] = {};
-  int64_t word_at = 0;  // where inword stands in aline
-  int qword_index = 0;
 };
 
 // Everything one run of the program holds. It points into itself, and is
@@ -93,7 +69,6 @@ struct Run {
   LineEnds ends;                   // aline's irregular line ends
   char *prevline = linebuf[1];     // its text ends at its first NUL
   int prevlen = 0;
-  char wrk[kRawBuf] = {};
   uint8_t word_hint = 0;           // what helpers reading ahead found in aline's words (0: nothing)
 
   // A UTF-8 file is checked as its 8-bit rendering: aline holds the
@@ -112,11 +87,8 @@ struct Run {
     return utf8 ? u->code_point(u->char_at(k)) : static_cast<unsigned char>(aline[k]);
   }
 
-  ChkState st;
-
-  char qword[kQwordCount][kQwordLen] = {};
-  char qword_raw[kQwordCount][4 * kQwordLen] = {};  // their own bytes, in a UTF-8 file
-  int64_t dupcnt[kQwordCount] = {};
+  SurveyStats survey;
+  bool empty_line = true;          // aline holds no more than " -.*"
 
   Listener *listener = nullptr;    // hears every query, finding and note
 

@@ -30,7 +30,7 @@ class PassLog {
 
   // Line number line (counted in the lines read) holds the markers kinds.
   // False when the log is full.
-  void take(ChkState &st, int64_t line, unsigned kinds) {
+  void take(SurveyStats &st, int64_t line, unsigned kinds) {
     if (!logging()) {
       apply(st, line, kinds, *notes_);
     } else if (n_ < kMax) {
@@ -47,7 +47,7 @@ class PassLog {
 
   // The markers of one line, as a pass over the whole file applies them:
   // a footer counts only after a header's marker.
-  static void apply(ChkState &st, int64_t line, unsigned kinds, SurveyNotes &notes) {
+  static void apply(SurveyStats &st, int64_t line, unsigned kinds, SurveyNotes &notes) {
     if ((kinds & SMALL_PRINT) != 0) {
       if (st.spline != 0) notes.add(NOTE_DUPLICATE_HEADER);
       st.spline = line + 1;
@@ -67,7 +67,7 @@ class PassLog {
   }
 
   // Applies the log of a part whose first line follows offset lines.
-  void replay(ChkState &st, int64_t offset, SurveyNotes &notes) const {
+  void replay(SurveyStats &st, int64_t offset, SurveyNotes &notes) const {
     for (int k = 0; k < n_; k++) apply(st, offset + log_[k].line, log_[k].kinds, notes);
   }
 

@@ -285,7 +285,7 @@ Counts surveyed(const std::string &bytes) {
   EXPECT_EQ(f->open(path.c_str()), InFile::OK);
   survey_lines(*r, *f);
   unlink(path.c_str());
-  const ChkState &st = r->st;
+  const SurveyStats &st = r->survey;
   return Counts{r->linecnt, st.totlen, st.binlen, st.alphalen, st.nulhidden, st.shortline, st.longline,
                 st.verylongline, st.dotcomma, st.LX_space_emdash, st.non_LX_space_emdash, st.spacedash,
                 st.cnt_spacend, st.nspline, st.footerline};

@@ -66,7 +66,7 @@ Surveyed survey(const std::string &bytes) {
   EXPECT_TRUE(survey_lines(*r, *f));
   unlink(path.c_str());
   out.flush();
-  const ChkState &st = r->st;
+  const SurveyStats &st = r->survey;
   return {r->utf8,
           Counts{r->linecnt, st.totlen, st.binlen, st.alphalen, st.nulhidden, st.shortline, st.longline,
                  st.verylongline, st.dotcomma, st.LX_space_emdash, st.non_LX_space_emdash, st.spacedash,
