@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "check.h"
-#include "core/messages.h"
+#include "core/check.h"
 #include "findings.h"
 #include "groups.h"
 #include "jsonl.h"

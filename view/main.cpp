@@ -12,9 +12,7 @@
 #include <vector>
 
 #include "check.h"
-#include "cli/switches.h"
-#include "core/messages.h"
-#include "driver/procfile.h"
+#include "core/check.h"
 #include "jsonl.h"
 #include "options.h"
 #include "pages.h"

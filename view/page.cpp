@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "assets.h"
-#include "core/messages.h"
+#include "core/check.h"
 #include "escape.h"
 #include "groups.h"
 #include "sha256.h"

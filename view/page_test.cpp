@@ -5,7 +5,7 @@
 #include <regex>
 
 #include "assets.h"
-#include "core/messages.h"
+#include "core/check.h"
 #include "sha256.h"
 #include "testkit.h"
 

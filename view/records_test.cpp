@@ -4,7 +4,7 @@
 // count characters and the messages are UTF-8, as in the report.
 #include <gtest/gtest.h>
 
-#include "core/messages.h"
+#include "core/check.h"
 #include "groups.h"
 #include "tally.h"
 #include "testkit.h"

@@ -11,7 +11,7 @@
 #include <set>
 #include <sstream>
 
-#include "core/messages.h"
+#include "core/check.h"
 
 namespace scrutext::view {
 namespace {

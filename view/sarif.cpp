@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "core/messages.h"
-#include "driver/procfile.h"
 #include "findings.h"
 #include "groups.h"
 #include "jsontext.h"
@@ -100,21 +98,6 @@ void put_result(std::string &s, const Rule &rule, const std::string &message, co
   s += '}';
 }
 
-const Rule &duplicate_rule() {
-  for (size_t k = 0; k < kNoteRuleCount; k++)
-    if (kNoteRules[k].text == kDuplicateNote) return kNoteRules[k];
-  return kNoteRules[0];
-}
-
-// The duplicate-word note as the report writes it, without its line ends.
-std::string duplicate_note(const Duplicate &d) {
-  std::string s(d.word.size() + 100, '\0');
-  int n = snprintf(s.data(), s.size(), kDuplicateNote, d.word.c_str(), d.count, d.count == 1 ? "" : "s");
-  s.resize(static_cast<size_t>(std::max(n, 0)));
-  s.erase(0, s.find_first_not_of('\n'));
-  while (!s.empty() && s.back() == '\n') s.pop_back();
-  return s;
-}
 
 }  // namespace
 
@@ -123,7 +106,7 @@ std::string sarif_results(const Checked &c, const std::string &name, const std::
   if (!c.ok) return s;
   const Book &b = c.book;
   std::string uri = artifact_uri(name, cwd);
-  for (const Finding &f : read_findings(b.findings)) {
+  for (const Finding &f : c.findings) {
     std::string m;
     append_json_text(m, f.message);
     put_result(s, *f.rule, m, uri, 0, 0, b.lines_read);
@@ -135,14 +118,14 @@ std::string sarif_results(const Checked &c, const std::string &name, const std::
   }
   for (const Duplicate &d : b.duplicates) {
     std::string m;
-    append_json_book(m, b.utf8, duplicate_note(d));
-    put_result(s, duplicate_rule(), m, uri, 0, 0, b.lines_read);
+    append_json_book(m, b.utf8, d.note);
+    put_result(s, note_rule(NOTE_DUPLICATE_WORD), m, uri, 0, 0, b.lines_read);
   }
   return s;
 }
 
 std::string sarif_notification(const Checked &c, const std::string &name, const std::string &cwd) {
-  Finding why = read_refusal(c.report, c.err, name);
+  const Finding &why = c.refusal;
   size_t index = static_cast<size_t>(why.rule - kRefusalRules);
   std::string s = "{\"descriptor\":{\"id\":\"";
   s += why.rule->id;

@@ -12,11 +12,9 @@
 #include <vector>
 
 #include "book.h"
-#include "driver/procfile.h"
-#include "cli/switches.h"
+#include "core/check.h"
 #include "cp1252.h"
 #include "escape.h"
-#include "input/utf8decode.h"
 #include "page.h"
 
 namespace scrutext::view::testkit {
