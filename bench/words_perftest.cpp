@@ -101,11 +101,12 @@ void word_step(benchmark::State &state, const std::vector<std::string> &lines, b
   auto r = bench::quiet_run();
   auto quiet = std::make_unique<scrutext::QuietWords>();
   auto words = std::make_unique<scrutext::WordState>();
+  words->quiet = quiet.get();
   r->opt.pswit[scrutext::SW_T] = typos ? 1 : 0;
   for (auto _ : state)
     for (const std::string &l : lines) {
       bench::load_line(*r, l);
-      scrutext::word_checks(*r, *words, *quiet);
+      scrutext::word_checks(*r, *words);
     }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bench::total_bytes(lines)));
 }

@@ -19,6 +19,11 @@ void broken_emdash(Run &r, LineShapeState &st) {
   if (k >= 0 && r.aline[k] == '-') st.enddash = 1;
 }
 
+// A query naming the character at place k; kept out of the walk below.
+[[gnu::noinline]] void report_char(Run &r, int msg, int k, int64_t value = 0) {
+  report(r, {msg, r.aline, r.linecnt, -1, value, nullptr, nullptr, -1, k, 1});
+}
+
 // Each kind is queried at most once per line, at its first occurrence.
 void odd_characters(Run &r) {
   if (!r.survey.warn_bin || !r.bits.has(LineBits::HAS_ODD)) return;  // most lines hold none
@@ -28,19 +33,19 @@ void odd_characters(Run &r) {
     const unsigned char c = static_cast<unsigned char>(r.aline[k]);
     if (c >= 32 && c <= 126 && c != '~' && c != '*') continue;
     if (!non_ascii && ((c < 32 && c != 9 && c != 10) || c > 126)) {
-      report(r, {MSG_NON_ASCII, r.aline, r.linecnt, -1, r.char_value(k), nullptr, nullptr, -1, k, 1});
+      report_char(r, MSG_NON_ASCII, k, r.char_value(k));
       non_ascii = true;
     }
     if (!tab && c == '\t') {
-      report(r, {MSG_TAB, r.aline, r.linecnt, -1, 0, nullptr, nullptr, -1, k, 1});
+      report_char(r, MSG_TAB, k);
       tab = true;
     }
     if (!tilde && c == '~') {
-      report(r, {MSG_TILDE, r.aline, r.linecnt, -1, 0, nullptr, nullptr, -1, k, 1});
+      report_char(r, MSG_TILDE, k);
       tilde = true;
     }
     if (!asterisk && want_asterisk && c == '*') {
-      report(r, {MSG_ASTERISK, r.aline, r.linecnt, -1, 0, nullptr, nullptr, -1, k, 1});
+      report_char(r, MSG_ASTERISK, k);
       asterisk = true;
     }
   }

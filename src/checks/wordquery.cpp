@@ -236,13 +236,12 @@ void line_queries(Run &r, bool he_be) {
 
 // The checks of a word that was not found quiet, the line's own queries
 // coming first. Kept out of the walk, which it would crowd.
-[[gnu::noinline]] void check_unquiet(Run &r, WordState &st, QuietWords &quiet, const char *word, size_t len,
-                                      bool *line_queried) {
+[[gnu::noinline]] void check_unquiet(Run &r, WordState &st, const char *word, size_t len, bool *line_queried) {
   if (!*line_queried) line_queries(r, has_he_be(r.bits, r.aline, r.alen));
   *line_queried = true;
   st.word_at = word - r.aline;
   copy_word(st.inword, word, len);
-  if (check_word(r, st, len)) quiet.add(st.inword, len);
+  if (check_word(r, st, len)) st.quiet->add(st.inword, len);
 }
 
 // Whether the word is "be" or "he", told without a branch: a line's words
@@ -266,7 +265,8 @@ bool starts_he_be(const char *line, int len, const char *word) {
 
 }  // namespace
 
-void word_checks(Run &r, WordState &st, QuietWords &quiet) {
+void word_checks(Run &r, WordState &st) {
+  QuietWords &quiet = *st.quiet;
   static_assert(kLineReadAhead >= static_cast<int>(QuietWords::kReadAhead));
   if (r.alen == 0) return;  // an empty line holds no word and no text to query
   quiet.use_with(r.opt.pswit[SW_T], r.opt.pswit[SW_X]);
@@ -294,7 +294,7 @@ void word_checks(Run &r, WordState &st, QuietWords &quiet) {
     if (may_start_he_be(word, len)) [[unlikely]]
       he_be = he_be || starts_he_be(r.aline, r.alen, word);
     if (!quiet.contains(word, len)) [[unlikely]]
-      check_unquiet(r, st, quiet, word, len, &line_queried);
+      check_unquiet(r, st, word, len, &line_queried);
   }
   if (!line_queried) line_queries(r, he_be);
 }

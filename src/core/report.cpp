@@ -142,12 +142,14 @@ void report(Run &r, const Query &query) {
     q.echo = own_bytes(r, q.echo);
     if (m.form != Form::plain) q.column = char_column(r, q.column);
     if (q.word != nullptr && q.word_at >= 0) {
-      raw_span(r, q.word_at, static_cast<int64_t>(strlen(q.word)), word, sizeof word);
+      // What the query names is its word.
+      own_named = {word, raw_span(r, q.word_at, static_cast<int64_t>(strlen(q.word)), word, sizeof word)};
       q.word = word;
+    } else if (at >= 0 && q.named == nullptr) {
+      own_named = {named, raw_span(r, at, extent, named, sizeof named)};
     }
-    if (at >= 0 && q.named == nullptr) own_named = {named, raw_span(r, at, extent, named, sizeof named)};
   } else if (at >= 0 && q.named == nullptr && query.echo == r.aline) {
-    const int64_t len = static_cast<int64_t>(strlen(r.aline));
+    const int64_t len = r.alen;
     const int64_t from = at < len ? at : len;
     own_named = {r.aline + from, static_cast<size_t>(from + extent < len ? extent : len - from)};
   }

@@ -66,13 +66,13 @@ void header_field(Run &r) {
 }
 
 // The checks of one line, in the order in which they report.
-void checkline(Run &r, CheckState &cs, QuietWords &quiet) {
+void checkline(Run &r, CheckState &cs) {
   balance_report_stored(r, cs.balance);  // queries stored at the last paragraph's end
   balance_scan(r, cs.balance);           // quotes and brackets
   balance_parastart(r, cs.balance);      // a paragraph start, with its lower-case check
   lineshape_checks(r, cs.shape);         // dashes, odd characters, long and short lines
   if (r.utf8) damage_check(r);           // UTF-8 read as Windows-1252 and written again
-  word_checks(r, cs.words, quiet);       // he/be, From, digits, capitals, typos
+  word_checks(r, cs.words);              // he/be, From, digits, capitals, typos
   punctuation_checks(r);                 // spacing of marks and quotes, brackets
   if (r.utf8) quote_face_check(r);       // curly quotes facing the wrong way
   html_checks(r);                        // tags and entities
@@ -86,20 +86,20 @@ void checkline(Run &r, CheckState &cs, QuietWords &quiet) {
 // Checks the line just read, whose text is len places of aline and chars
 // characters long; then it is the previous line. Helpers reading ahead
 // (when there are any) may have walked its words.
-inline void check_line(Run &r, CheckState &cs, QuietWords &quiet, Lookahead *ahead, int len, int chars) {
+inline void check_line(Run &r, CheckState &cs, Lookahead *ahead, int len, int chars) {
   r.word_hint = ahead != nullptr ? ahead->hint(r.linecnt, len) : 0;
   r.alen = len;
   r.achars = chars;
   r.bits.classify(r.aline, r.alen);
   r.checked_linecnt++;
   r.empty_line = !r.bits.has(LineBits::HAS_NONBLANK);  // more than " -.*" and line ends
-  checkline(r, cs, quiet);
+  checkline(r, cs);
   std::swap(r.aline, r.prevline);
   r.prevlen = r.alen;
   r.prevchars = r.achars;
 }
 
-void checking_pass(Run &r, InFile &f, CheckState &cs, QuietWords &quiet, Lookahead *ahead) {
+void checking_pass(Run &r, InFile &f, CheckState &cs, Lookahead *ahead) {
   static_assert(sizeof r.linebuf[0] >= kLineMax + 16);
   const bool lines = r.listener->wants_lines();
   int stored = 0, text = 0;
@@ -111,13 +111,13 @@ void checking_pass(Run &r, InFile &f, CheckState &cs, QuietWords &quiet, Lookahe
       header_field(r);
       continue;
     }
-    check_line(r, cs, quiet, ahead, text, text);
+    check_line(r, cs, ahead, text, text);
   }
 }
 
 // The same for a UTF-8 file, whose lines the checks read as their 8-bit
 // rendering; the queries echo and quote the file's own bytes.
-void checking_pass_utf8(Run &r, InFile &f, CheckState &cs, QuietWords &quiet, Lookahead *ahead) {
+void checking_pass_utf8(Run &r, InFile &f, CheckState &cs, Lookahead *ahead) {
   static_assert(sizeof r.linebuf[0] >= kLineMax + Utf8Line::kWritePast + 1);
   const bool lines = r.listener->wants_lines();
   int stored = 0, text = 0;
@@ -129,7 +129,7 @@ void checking_pass_utf8(Run &r, InFile &f, CheckState &cs, QuietWords &quiet, Lo
       header_field(r);
       continue;
     }
-    check_line(r, cs, quiet, ahead, text, r.u->chars_before(text));
+    check_line(r, cs, ahead, text, r.u->chars_before(text));
     std::swap(r.u, r.prevu);
     r.prevraw = r.prevu->raw();  // its text ends at its first NUL, as prevline's
   }
@@ -160,6 +160,7 @@ int procfile(Run &r, const Source &source) {
   r.listener->reading(r.utf8, r.survey.firstline, r.survey.footerline);
   auto quiet = std::make_unique<QuietWords>();  // the words of this file that drew no query
   auto cs = std::make_unique<CheckState>();
+  cs->words.quiet = quiet.get();
   r.linecnt = 0;
   // Without T few words draw a query, and the walk is seldom needed.
   Lookahead ahead;
@@ -167,9 +168,9 @@ int procfile(Run &r, const Source &source) {
                       ahead.start({&f, r.utf8, r.opt.pswit[SW_T], r.opt.pswit[SW_X], r.survey.firstline, r.survey.footerline},
                                   r.opt.helpers);
   if (r.utf8)
-    checking_pass_utf8(r, f, *cs, *quiet, helped ? &ahead : nullptr);
+    checking_pass_utf8(r, f, *cs, helped ? &ahead : nullptr);
   else
-    checking_pass(r, f, *cs, *quiet, helped ? &ahead : nullptr);
+    checking_pass(r, f, *cs, helped ? &ahead : nullptr);
   ahead.stop();
   if (f.error()) return cannot_read(r, filename);
   f.close();
