@@ -6,7 +6,6 @@
 
 #include "assets.h"
 #include "core/messages.h"
-#include "sha256.h"
 #include "testkit.h"
 
 namespace scrutext::view {
@@ -65,8 +64,14 @@ TEST(Page, MakesNoRequestAndNamesItsOwnCodeInItsPolicy) {
   std::string script = between(page, "<script>", "</script>");
   EXPECT_EQ(script, kPageScript);
   std::string policy = between(page, "Content-Security-Policy\" content=\"", "\"");
-  EXPECT_EQ(policy, "default-src 'none'; base-uri 'none'; form-action 'none'; style-src 'sha256-" +
-                        sha256_base64(style) + "'; script-src 'sha256-" + sha256_base64(script) + "'");
+  EXPECT_EQ(policy, "default-src 'none'; base-uri 'none'; form-action 'none'; style-src " + csp_hash(style) +
+                        "; script-src " + csp_hash(script));
+}
+
+TEST(Page, PolicyHashesAreSha256InBase64) {
+  // SHA-256 of "abc" is ba7816bf...f20015ad, of "" e3b0c442...7852b855.
+  EXPECT_EQ(csp_hash("abc"), "'sha256-ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0='");
+  EXPECT_EQ(csp_hash(""), "'sha256-47DEQpj8HBSa+/TImW+5JCeuQeRkm5NMpJWZG3hSuFU='");
 }
 
 TEST(Page, EveryLineHasItsAnchorAndHeaderAndFooterAreGrey) {
