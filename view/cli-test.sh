@@ -64,7 +64,7 @@ cat "$sample" | "$view" /dev/stdin > "$work/pipe.html" 2> "$work/pipe.err"
 [ $? -eq 0 ] && [ ! -s "$work/pipe.err" ] && grep -q 'id="scrutext-queries"' "$work/pipe.html"
 ok $? "a book on a pipe"
 
-# An option's value after "=" or as the next argument, -j's after it or not.
+# An option's value after "=" or as the next argument; -j's joined to it or not.
 run eq1 "$view" --format json -j4 "$sample"
 run eq2 "$view" --format=json -j 4 "$sample"
 [ $status -eq 0 ] && [ -s "$work/eq1.out" ] && same "$work/eq1.out" "$work/eq2.out"; ok $? "--format=json -j 4, as --format json -j4"

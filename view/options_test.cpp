@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-
 #include <string>
 #include <vector>
 
@@ -92,8 +91,8 @@ TEST(Options, WrongOnesSayWhy) {
   }
 }
 
-TEST(Options, AfterTheFilesToo) {
-  // Which getopt_long would not do if it stopped at the first file.
+TEST(Options, AfterTheFilesEvenUnderPosixlyCorrect) {
+  // Which makes getopt_long stop at the first file unless told otherwise.
   setenv("POSIXLY_CORRECT", "1", 1);
   std::vector<const char *> argv = {"v", "a.txt", "--format", "json"};
   ViewOptions o = take_view_options(static_cast<int>(argv.size()), argv.data());
