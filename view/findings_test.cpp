@@ -34,7 +34,9 @@ TEST(Findings, TakeTheirRuleNumberAndPlainWords) {
     EXPECT_STREQ(f.rule->id, c.rule);
     EXPECT_EQ(f.message, c.message);
     EXPECT_EQ(f.count.has_value(), c.count >= 0) << c.rule;
-    if (f.count) EXPECT_EQ(*f.count, c.count);
+    if (f.count) {
+      EXPECT_EQ(*f.count, c.count);
+    }
   }
 }
 

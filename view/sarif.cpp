@@ -71,9 +71,13 @@ std::string driver() {
 
 // Where a result stands: at a line (and a column), or, with line 0, in
 // lines 1 to last: the whole file.
-void put_location(std::string &s, const std::string &uri, int64_t line, int64_t column, int64_t last = 0) {
+void put_location(std::string &s, const ArtifactUri &uri, int64_t line, int64_t column, int64_t last = 0) {
   s += "[{\"physicalLocation\":{\"artifactLocation\":{\"uri\":";
-  append_json_text(s, uri);
+  append_json_text(s, uri.uri);
+  if (uri.relative) {
+    append_json_key(s, "uriBaseId");
+    append_json_text(s, kUriBase);
+  }
   s += '}';
   if (line >= 1) {
     s += ",\"region\":{\"startLine\":" + std::to_string(line);
@@ -86,7 +90,7 @@ void put_location(std::string &s, const std::string &uri, int64_t line, int64_t 
 }
 
 // A result whose message is already JSON.
-void put_result(std::string &s, const Rule &rule, const std::string &message, const std::string &uri, int64_t line,
+void put_result(std::string &s, const Rule &rule, const std::string &message, const ArtifactUri &uri, int64_t line,
                 int64_t column, int64_t last = 0) {
   if (!s.empty()) s += ",\n";
   s += "{\"ruleId\":\"";
@@ -105,7 +109,7 @@ std::string sarif_results(const Checked &c, const std::string &name, const std::
   std::string s;
   if (!c.ok) return s;
   const Book &b = c.book;
-  std::string uri = artifact_uri(name, cwd);
+  ArtifactUri uri = artifact_uri(name, cwd);
   for (const Finding &f : c.findings) {
     std::string m;
     append_json_text(m, f.message);
@@ -136,12 +140,20 @@ std::string sarif_notification(const Checked &c, const std::string &name, const 
   return s + '}';
 }
 
-void SarifLog::begin() {
+void SarifLog::begin(const std::string &cwd) {
   std::string s =
       "{\"$schema\":\"https://json.schemastore.org/sarif-2.1.0.json\",\"version\":\"2.1.0\",\"runs\":[\n"
       "{\"tool\":{\"driver\":";
   s += driver();
-  s += "},\"columnKind\":\"unicodeCodePoints\",\"results\":[\n";
+  s += '}';
+  if (!cwd.empty()) {
+    append_json_key(s, "originalUriBaseIds");
+    append_json_key(s += '{', kUriBase, true);
+    append_json_key(s += '{', "uri", true);
+    append_json_text(s, folder_uri(cwd));
+    s += "}}";
+  }
+  s += ",\"columnKind\":\"unicodeCodePoints\",\"results\":[\n";
   out_.write(s.data(), s.size());
 }
 

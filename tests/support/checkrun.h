@@ -2,6 +2,7 @@
 // helper of the tests for a report, a run of one step, or a switch table.
 #pragma once
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <sstream>
@@ -32,13 +33,28 @@ inline Options options_for(const std::string &switches, int helpers = 0, int par
 struct Report {
   int status;
   std::string out, err;
+  int64_t counters[kCounterCount] = {};  // the queries of each kind, after a complete check
+};
+
+// The text report, and the counts of its summary.
+class CountingReport : public TextReport {
+ public:
+  CountingReport(Output &out, Output &err, const Options &o, int64_t *counters)
+      : TextReport(out, err, o), counters_(counters) {}
+  void summary(const SummaryEvent &e) override {
+    std::copy(e.counters, e.counters + kCounterCount, counters_);
+    TextReport::summary(e);
+  }
+
+ private:
+  int64_t *counters_;
 };
 
 // The text report of source, as scrutext writes it.
 inline Report report_of(const Source &source, const Options &options) {
   Output out, err;
-  TextReport report(out, err, options);
   Report r;
+  CountingReport report(out, err, options, r.counters);
   r.status = check(source, options, report);
   out.flush();
   err.flush();
