@@ -40,11 +40,23 @@ std::string as_etext(const std::vector<std::string> &lines) {
   return text;
 }
 
+namespace {
+
+// Hears the queries only as counts, as the overview does.
+class CountOnly : public scrutext::Listener {
+ public:
+  bool wants_queries() const override { return false; }
+};
+
+}  // namespace
+
 std::unique_ptr<scrutext::Run> quiet_run() {
+  static CountOnly count_only;
   using namespace scrutext;
   auto r = std::make_unique<Run>();
-  r->pswit[SW_T] = r->pswit[SW_X] = r->pswit[SW_L] = r->pswit[SW_O] = 1;
-  ChkState &st = r->st;
+  r->opt.pswit[SW_T] = r->opt.pswit[SW_X] = r->opt.pswit[SW_L] = r->opt.pswit[SW_O] = 1;
+  r->listener = &count_only;
+  SurveyStats &st = r->survey;
   st.warn_bin = st.warn_short = st.warn_long = st.warn_dash = st.warn_dotcomma = 1;
   return r;
 }
@@ -56,7 +68,7 @@ void load_line(scrutext::Run &r, const std::string &line) {
   r.alen = static_cast<int>(strlen(r.aline));
   r.bits.classify(r.aline, r.alen);
   r.linecnt++;
-  r.st.isemptyline = 1;
+  r.empty_line = !r.bits.has(scrutext::LineBits::HAS_NONBLANK);
 }
 
 size_t total_bytes(const std::vector<std::string> &lines) {

@@ -27,8 +27,16 @@ void scan(benchmark::State &state, Check check, const std::vector<std::string> &
 
 void BM_punctuation_clean(benchmark::State &s) { scan(s, scrutext::punctuation_checks, bench::clean_lines()); }
 void BM_punctuation_messy(benchmark::State &s) { scan(s, scrutext::punctuation_checks, bench::messy_lines()); }
-void BM_balance_scan(benchmark::State &s) { scan(s, scrutext::balance_scan, bench::clean_lines()); }
-void BM_lineshape_clean(benchmark::State &s) { scan(s, scrutext::lineshape_checks, bench::clean_lines()); }
+void balance_scan(scrutext::Run &r) {
+  static scrutext::BalanceState st;
+  scrutext::balance_scan(r, st);
+}
+void lineshape_checks(scrutext::Run &r) {
+  static scrutext::LineShapeState st;
+  scrutext::lineshape_checks(r, st);
+}
+void BM_balance_scan(benchmark::State &s) { scan(s, balance_scan, bench::clean_lines()); }
+void BM_lineshape_clean(benchmark::State &s) { scan(s, lineshape_checks, bench::clean_lines()); }
 void BM_html_messy(benchmark::State &s) { scan(s, scrutext::html_checks, bench::messy_lines()); }
 BENCHMARK(BM_punctuation_clean);
 BENCHMARK(BM_punctuation_messy);

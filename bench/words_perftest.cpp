@@ -100,11 +100,13 @@ BENCHMARK(BM_typo_lookup);
 void word_step(benchmark::State &state, const std::vector<std::string> &lines, bool typos = true) {
   auto r = bench::quiet_run();
   auto quiet = std::make_unique<scrutext::QuietWords>();
-  r->pswit[scrutext::SW_T] = typos ? 1 : 0;
+  auto words = std::make_unique<scrutext::WordState>();
+  words->quiet = quiet.get();
+  r->opt.pswit[scrutext::SW_T] = typos ? 1 : 0;
   for (auto _ : state)
     for (const std::string &l : lines) {
       bench::load_line(*r, l);
-      scrutext::word_checks(*r, *quiet);
+      scrutext::word_checks(*r, *words);
     }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bench::total_bytes(lines)));
 }

@@ -9,29 +9,37 @@
 #include <thread>
 #include <unistd.h>
 
-#include "core/messages.h"
-#include "driver/procfile.h"
-#include "cli/summary.h"
-#include "cli/switches.h"
+#include "core/check.h"
 
 namespace scrutext::fuzz {
 
 namespace {
 
-class Recorder : public QueryListener {
+// Writes the text report, as main does, and records what it heard.
+class Recorder : public TextReport {
  public:
-  explicit Recorder(CheckResult &res) : res_(res) {}
-  void query(const QueryRecord &q) override {
-    res_.queries.push_back({q.msg, q.counter, q.line, q.column, q.text});
+  Recorder(Output &out, Output &err, const Options &o, CheckResult &res)
+      : TextReport(out, err, o), overview_(o.flag(SW_O)), res_(res) {}
+  bool wants_queries() const override { return true; }
+  void query(const QueryEvent &q) override {
+    res_.queries.push_back({q.msg, q.kind, q.line, q.column, std::string(q.text)});
+    if (!overview_) TextReport::query(q);
   }
-  void reading(bool utf8) override { res_.utf8 = utf8; }
+  void reading(bool utf8, int64_t, int64_t) override { res_.utf8 = utf8; }
+  bool wants_lines() const override { return true; }
   void line(int64_t number, const char *text, int len) override {
     if (number != ++res_.lines_seen) fail("lines shown out of order", std::to_string(number));
     res_.line_bytes.append(text, static_cast<size_t>(len));
     res_.line_ends.push_back(res_.line_bytes.size());
   }
+  void summary(const SummaryEvent &e) override {
+    res_.linecnt = e.lines_read;
+    res_.checked_linecnt = e.lines_checked;
+    TextReport::summary(e);
+  }
 
  private:
+  bool overview_;
   CheckResult &res_;
 };
 
@@ -70,26 +78,21 @@ FuzzCase split_input(const uint8_t *data, size_t size) {
 
 CheckResult check_file(const char *path, const std::vector<std::string> &switches) {
   CheckResult res;
-  auto run = std::make_unique<Run>();
   auto out = std::make_unique<Output>();
   auto err = std::make_unique<Output>();
-  Recorder recorder(res);
-  Run &r = *run;
-  r.out = out.get();
-  r.err = err.get();
-  r.listener = &recorder;
+  Options opt;
 
   std::vector<const char *> argv{"scrutext"};
   for (const std::string &s : switches) argv.push_back(s.c_str());
   argv.push_back(path);
   const int argc = static_cast<int>(argv.size());
-  const int first = parse_switches(r.pswit, argc, argv.data());
-  adjust_switches(r.pswit);
+  const int first = parse_switches(opt.pswit, argc, argv.data());
+  adjust_switches(opt.pswit);
   if (argc - first != 1) fail("the switch arguments were not all taken as switches");
 
   err->puts(kAnnouncement);
-  int status = procfile(r, path);
-  if (status == EXIT_OK && r.flag(SW_O)) print_summary(r);
+  Recorder recorder(*out, *err, opt, res);
+  int status = check(Source::file(path), opt, recorder);
   if (!out->flush()) {
     err->puts(kCannotWrite);
     status = EXIT_FAIL;
@@ -99,9 +102,7 @@ CheckResult check_file(const char *path, const std::vector<std::string> &switche
   res.status = status;
   res.out = out->text();
   res.err = err->text();
-  for (int k = 0; k < kSwitchCount; k++) res.pswit[k] = r.pswit[k];
-  res.linecnt = r.linecnt;
-  res.checked_linecnt = r.checked_linecnt;
+  for (int k = 0; k < kSwitchCount; k++) res.pswit[k] = opt.pswit[k];
   return res;
 }
 

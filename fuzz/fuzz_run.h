@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/scrutext.h"
+#include "core/check.h"
 
 namespace scrutext::fuzz {
 

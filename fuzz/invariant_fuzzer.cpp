@@ -168,7 +168,7 @@ void check_encoding(const CheckResult &res, const FuzzCase &c) {
   const bool multibyte = std::any_of(c.text.begin(), c.text.end(), [](char ch) { return (ch & 0x80) != 0; });
   const bool utf8 = starts_with(c.text, "\xEF\xBB\xBF") || (valid && multibyte);
   // A refused file's report holds only the first pass's warnings.
-  const bool read_as_utf8 = res.status == 0 ? res.utf8 : res.out.find(kReadAsUtf8) != std::string::npos;
+  const bool read_as_utf8 = res.status == 0 ? res.utf8 : res.out.find(kNotes[NOTE_READ_AS_UTF8].text) != std::string::npos;
   if (read_as_utf8 != utf8) fail(utf8 ? "a UTF-8 file read as 8-bit" : "an 8-bit file read as UTF-8");
   if (!valid) return;
   if (!valid_utf8(res.out)) fail("a UTF-8 file's report is no valid UTF-8");

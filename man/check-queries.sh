@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Fails when the manual page leaves out a kind of query: every query text of
-# the message table must appear in the rendered page, with a word standing
-# for each number or word that the program fills in.
+# the message table (as the rule table program prints it) must appear in the
+# rendered page, with a word standing for each number or word that the
+# program fills in.
+#   check-queries.sh PAGE RULE_TABLE_PROGRAM
 # Exit status 77 (skipped) when groff is not installed.
 set -u
 page=$1
-messages=$2
+table=$2
 command -v groff >/dev/null || { echo "groff is not installed"; exit 77; }
 
 # One long line per paragraph, no hyphenation, spaces squeezed.
@@ -21,7 +23,7 @@ while IFS= read -r literal; do
     echo "not in the manual page: $literal"
     fail=1
   fi
-done < <(grep -E '^ *\{CNT_[A-Z]+, Form::[a-z]+, "' "$messages" | sed -E 's/^[^"]*"(.*)"\},.*$/\1/')
+done < <("$table" | awk -F'\t' '$1 == "query" { print $4 }')
 
-[ $count -gt 0 ] || { echo "no query texts found in $messages"; exit 1; }
+[ $count -gt 0 ] || { echo "no query texts from $table"; exit 1; }
 exit $fail

@@ -1,5 +1,5 @@
 // What the page shows of one checked file: its lines, its queries as the
-// reporting path hands them over, and what the first pass found.
+// check hands them over, and what the first pass found.
 #pragma once
 
 #include <cstdint>
@@ -7,8 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/output.h"
-#include "core/scrutext.h"
+#include "core/check.h"
 
 namespace scrutext::view {
 
@@ -24,6 +23,7 @@ struct ViewQuery {
 struct Duplicate {
   std::string word;   // the book's bytes
   int64_t count;
+  std::string note;   // as the report words it, without its line ends
 };
 
 struct Book {
@@ -47,31 +47,6 @@ struct Book {
   std::string_view line(size_t n) const { return std::string_view(text).substr(starts[n - 1], starts[n] - starts[n - 1]); }
   // A line skipped as header or footer.
   bool skipped(int64_t n) const { return n < firstline || (footerline > 0 && n > footerline); }
-};
-
-// Listens to one run of procfile and gathers the book.
-class Collector : public QueryListener {
- public:
-  // report: the run's in-memory report, read for the first pass's findings.
-  explicit Collector(Output &report);
-
-  // Room for a file of this many bytes, so that its lines are not copied as they grow.
-  void reserve(size_t bytes);
-
-  void reading(bool utf8) override;
-  void query(const QueryRecord &rec) override;
-  void line(int64_t number, const char *text, int len) override;
-
-  // After a complete run of procfile on filename: the book.
-  Book finish(const Run &r, const char *filename);
-
- private:
-  void note_checking_start();
-
-  Output &report_;
-  bool started_ = false;
-  size_t findings_end_ = 0;
-  Book book_;
 };
 
 }  // namespace scrutext::view

@@ -3,17 +3,20 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "book.h"
-#include "core/scrutext.h"
+#include "findings.h"
 
 namespace scrutext::view {
 
 struct Checked {
-  bool ok = false;       // checked completely
-  Book book;             // what was gathered, when ok
-  std::string report;    // the text report; of a file not checked, all that scrutext writes there
-  std::string err;       // what scrutext writes on its error stream
+  bool ok = false;                // checked completely
+  Book book;                      // what was gathered, when ok
+  std::vector<Finding> findings;  // the first pass's findings, in order, a refusal among them
+  Finding refusal{};              // why the file was not checked, when not ok
+  std::string report;             // the text report; of a file not checked, all that scrutext writes there
+  std::string err;                // what scrutext writes on its error stream
 };
 
 // pswit: the adjusted switch table.

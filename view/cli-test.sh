@@ -39,8 +39,9 @@ run view "$view" "$work/missing.txt"
 [ "$(cat "$work/view.err")" = "scrutext: cannot open $work/missing.txt" ] && [ ! -s "$work/view.out" ]; ok $? "cannot open"
 
 # Usage: no file, two pages without a folder, a switch after a file, --output
-# without its file: the reason and the help on the error stream, status 2.
-for args in "" "-s" "a.txt b.txt" "$sample -o" "$sample --output"; do
+# without its file, an option there is not: the reason and the help on the
+# error stream, status 2.
+for args in "" "-s" "a.txt b.txt" "$sample -o" "$sample --output" "--colour $sample"; do
   # shellcheck disable=SC2086
   run view "$view" $args
   [ $status -eq 2 ] && [ ! -s "$work/view.out" ] && grep -q '^Usage is: scrutext-view ' "$work/view.err"
@@ -62,6 +63,11 @@ same "$work/page.html" "$work/page2.html"; ok $? "--output=FILE, the same page"
 cat "$sample" | "$view" /dev/stdin > "$work/pipe.html" 2> "$work/pipe.err"
 [ $? -eq 0 ] && [ ! -s "$work/pipe.err" ] && grep -q 'id="scrutext-queries"' "$work/pipe.html"
 ok $? "a book on a pipe"
+
+# An option's value after "=" or as the next argument; -j's joined to it or not.
+run eq1 "$view" --format json -j4 "$sample"
+run eq2 "$view" --format=json -j 4 "$sample"
+[ $status -eq 0 ] && [ -s "$work/eq1.out" ] && same "$work/eq1.out" "$work/eq2.out"; ok $? "--format=json -j 4, as --format json -j4"
 
 # A page that cannot be written.
 run view "$view" --output "$work/no/such/dir/page.html" "$sample"

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "cp1252.h"
-#include "input/utf8decode.h"
+#include "core/check.h"
 
 namespace scrutext::view {
 

@@ -5,7 +5,8 @@
 #
 # Each folder of CASES/cases is one run in CASES/books: args (one a line),
 # expected.out (a line @HEAD@ stands for CASES/sarif-head.txt, the head of a
-# SARIF log), expected.err and status (both optional: empty, 0). Then the
+# SARIF log, in which @SRCROOT@ is the URI of the run's folder), expected.err
+# and status (both optional: empty, 0). Then the
 # same files on 1 and 8 threads, and the pages written into a folder. With
 # KEEP, every JSON Lines and SARIF output is left there, for the validators.
 set -u
@@ -21,6 +22,20 @@ kept() {  # kept FILE NAME: a copy for the validators
   [ -z "$keep" ] || cp "$1" "$keep/$2"
 }
 [ -z "$keep" ] || mkdir -p "$keep"
+# The file URI of folder $1 as the SARIF log names it: every byte but the
+# unreserved characters and '/' percent-encoded, a '/' at the end.
+folder_uri() {
+  local LC_ALL=C dir k c out=file://
+  dir=$(cd "$1" && pwd -P)
+  for ((k = 0; k < ${#dir}; k++)); do
+    c=${dir:k:1}
+    case $c in
+      [A-Za-z0-9._~/-]) out+=$c ;;
+      *) out+=$(printf '%%%02X' "'$c") ;;
+    esac
+  done
+  echo "${out%/}/"
+}
 
 for dir in "$cases"/cases/*/; do
   name=$(basename "$dir")
@@ -28,8 +43,9 @@ for dir in "$cases"/cases/*/; do
   while IFS= read -r line || [ -n "$line" ]; do args+=("$line"); done < "$dir/args"
   (cd "$cases/books" && "$view" "${args[@]}" > "$work/out" 2> "$work/err" < /dev/null)
   status=$?
-  awk -v head="$cases/sarif-head.txt" '$0 == "@HEAD@" { while ((getline l < head) > 0) print l; next } { print }' \
-    "$dir/expected.out" > "$work/want.out"
+  awk -v head="$cases/sarif-head.txt" -v root="$(folder_uri "$cases/books")" '
+    $0 == "@HEAD@" { while ((getline l < head) > 0) { gsub(/@SRCROOT@/, root, l); print l } next } { print }
+  ' "$dir/expected.out" > "$work/want.out"
   want_status=0
   [ -f "$dir/status" ] && want_status=$(cat "$dir/status")
   [ "$status" -eq "$want_status" ]; ok $? "$name: status $status, not $want_status"
@@ -59,6 +75,29 @@ for format in json sarif; do
   kept "$work/eight.$format" "many.$(echo "$format" | sed 's/json/jsonl/')"
 done
 [ "$(wc -l < "$work/one.json")" -eq ${#files[@]} ]; ok $? "json: one line for each file"
+
+# Names with "." and ".." in them, relative and absolute, from a folder
+# below the books: the URIs hold no such segment but the ".." that a
+# relative name starts with, and those relative to the run's folder say so.
+books=$(cd "$work/many" && pwd -P)
+mkdir "$books/sub" && cp "$cases/books/header.txt" "$books/sub/"
+folder=${books##*/}
+(cd "$books/sub" && "$view" --format sarif ./../spaced.txt ../sub/../columns.txt "$books/sub/../sub/./header.txt" \
+  "$books/./sub/../spaced.txt" "$books/../$folder/columns.txt" "../../$folder/missing.txt" > "$work/dots.sarif" 2>/dev/null)
+[ $? -eq 1 ]; ok $? "dot segments: the status of a missing file"
+root=$(folder_uri "$books")
+grep -qF "\"originalUriBaseIds\":{\"SRCROOT\":{\"uri\":\"${root}sub/\"}}," "$work/dots.sarif"; ok $? "dot segments: the base"
+grep -o '"artifactLocation":{[^}]*}' "$work/dots.sarif" | sort -u > "$work/got.uris"
+sort > "$work/want.uris" <<EOF
+"artifactLocation":{"uri":"../spaced.txt","uriBaseId":"SRCROOT"}
+"artifactLocation":{"uri":"../columns.txt","uriBaseId":"SRCROOT"}
+"artifactLocation":{"uri":"header.txt","uriBaseId":"SRCROOT"}
+"artifactLocation":{"uri":"${root}spaced.txt"}
+"artifactLocation":{"uri":"${root}columns.txt"}
+"artifactLocation":{"uri":"../../$folder/missing.txt","uriBaseId":"SRCROOT"}
+EOF
+cmp -s "$work/got.uris" "$work/want.uris"; ok $? "dot segments: the URIs"
+kept "$work/dots.sarif" dots.sarif
 
 # The sample alone, in both formats, for the validators.
 "$view" --format json "$sample" > "$work/sample.jsonl" 2> "$work/sample.err"

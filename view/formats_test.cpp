@@ -5,11 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "check.h"
-#include "core/messages.h"
+#include "core/check.h"
 #include "findings.h"
 #include "groups.h"
 #include "jsonl.h"
-#include "jsonread.h"
 #include "rules.h"
 #include "sarif.h"
 #include "testkit.h"
@@ -17,7 +16,8 @@
 namespace scrutext::view {
 namespace {
 
-using testkit::Json;
+using nlohmann::json;
+using testkit::book_bytes;
 using testkit::Record;
 
 const std::string kData = SCRUTEXT_VIEW_TESTDATA;
@@ -26,26 +26,8 @@ const std::string kFiles[] = {SCRUTEXT_SAMPLE,      kData + "/markup.txt", kData
                               kData + "/notes.txt"};
 const std::vector<const char *> kSwitchSets[] = {{}, {"-s"}, {"-xt"}, {"-l"}, {"-p"}, {"-v"}, {"-o"}, {"-sepxlhv"}, {"-w"}};
 
-// The book's bytes of a report's string: UTF-8, or each character's Windows-1252 byte.
-std::string book_bytes(const Json &s, bool utf8) {
-  if (utf8) return s.utf8();
-  std::string out;
-  for (char32_t c : s.s) {
-    int byte = -1;
-    for (int b = 0; b < 256 && byte < 0; b++)
-      if (cp1252_char(static_cast<unsigned char>(b)) == c) byte = b;
-    EXPECT_GE(byte, 0) << "no byte for U+" << std::hex << static_cast<uint32_t>(c);
-    out += static_cast<char>(byte);
-  }
-  return out;
-}
-
 Checked checked(const std::string &file, const std::vector<const char *> &switches) {
-  int pswit[kSwitchCount] = {};
-  auto r = std::make_unique<Run>();
-  testkit::set_switches(*r, switches);
-  std::copy(std::begin(r->pswit), std::end(r->pswit), std::begin(pswit));
-  return check_file(pswit, file.c_str());
+  return check_file(testkit::options_for(switches).pswit, file.c_str());
 }
 
 // The queries as the text report gives them: without -o, which only
@@ -76,24 +58,25 @@ TEST(Formats, JsonQueriesAreTheTextReportsOneForOne) {
       ASSERT_TRUE(c.ok);
       std::string line = json_line(c, file);
       ASSERT_EQ(line.find('\n'), line.size() - 1);  // one line
-      Json obj = testkit::parse_json(line);
-      bool utf8 = obj["encoding"].utf8() == "utf-8";
+      json obj = testkit::parse_json(line);
+      bool utf8 = obj.at("encoding") == "utf-8";
       EXPECT_EQ(utf8, c.book.utf8);
       std::vector<Record> want = text_queries(file, switches, utf8);
-      const std::vector<Json> &got = obj["queries"].items;
+      const json &got = obj.at("queries");
       ASSERT_EQ(got.size(), want.size());
       for (size_t k = 0; k < got.size(); k++) {
-        EXPECT_EQ(got[k]["line"].n, want[k].line) << k;
-        EXPECT_EQ(got[k]["column"].type == Json::null ? std::nullopt : std::optional(got[k]["column"].n), want[k].column)
+        const json &q = got[k];
+        EXPECT_EQ(q.at("line"), want[k].line) << k;
+        EXPECT_EQ(q.at("column").is_null() ? std::nullopt : std::optional(q.at("column").get<int64_t>()), want[k].column)
             << k;
-        EXPECT_EQ(book_bytes(got[k]["message"], utf8), want[k].message) << k;
+        EXPECT_EQ(book_bytes(q.at("message").get<std::string>(), utf8), want[k].message) << k;
         // The rule is the one of a message of the kind given.
         bool known = false;
         for (int m = 0; m < kMsgCount; m++)
-          if (got[k]["rule"].utf8() == query_rule(m).id) known = kind_label(kMessages[m].counter) == got[k]["kind"].utf8();
-        EXPECT_TRUE(known) << got[k]["rule"].utf8();
+          if (q.at("rule") == query_rule(m).id) known = q.at("kind") == kind_label(kMessages[m].counter);
+        EXPECT_TRUE(known) << q.at("rule");
       }
-      EXPECT_EQ(obj["counts"]["total"].n, static_cast<int64_t>(want.size()));
+      EXPECT_EQ(obj.at("counts").at("total"), want.size());
     }
   }
 }
@@ -107,24 +90,26 @@ TEST(Formats, SarifResultsAreTheTextReportsOneForOne) {
       std::string list(1, '[');
       list += sarif_results(c, file, "/nowhere");
       list += ']';
-      Json results = testkit::parse_json(list);
+      json results = testkit::parse_json(list);
       std::vector<Record> want = text_queries(file, switches, c.book.utf8);
-      std::vector<const Json *> warnings;
+      std::vector<const json *> warnings;
       size_t notes = 0, others = 0;
-      for (const Json &r : results.items) {
-        std::string level = r["level"].utf8();
+      for (const json &r : results) {
+        const json &level = r.at("level");
         if (level == "warning") warnings.push_back(&r);
         else if (level == "note") notes++;
         else others++;
       }
       EXPECT_EQ(others, 0u);
-      EXPECT_EQ(notes, read_findings(c.book.findings).size() + c.book.duplicates.size());
+      EXPECT_EQ(notes, c.findings.size() + c.book.duplicates.size());
       ASSERT_EQ(warnings.size(), want.size());
       for (size_t k = 0; k < want.size(); k++) {
-        const Json &region = (*warnings[k])["locations"].items.at(0)["physicalLocation"]["region"];
-        EXPECT_EQ(region["startLine"].n, want[k].line) << k;
-        EXPECT_EQ(region.has("startColumn") ? std::optional(region["startColumn"].n) : std::nullopt, want[k].column) << k;
-        EXPECT_EQ(book_bytes((*warnings[k])["message"]["text"], c.book.utf8), want[k].message) << k;
+        const json &region = warnings[k]->at("locations").at(0).at("physicalLocation").at("region");
+        EXPECT_EQ(region.at("startLine"), want[k].line) << k;
+        EXPECT_EQ(region.contains("startColumn") ? std::optional(region.at("startColumn").get<int64_t>()) : std::nullopt,
+                  want[k].column)
+            << k;
+        EXPECT_EQ(book_bytes(warnings[k]->at("message").at("text").get<std::string>(), c.book.utf8), want[k].message) << k;
       }
     }
   }
@@ -132,13 +117,13 @@ TEST(Formats, SarifResultsAreTheTextReportsOneForOne) {
 
 TEST(Formats, TheFirstPassFindingsAreNotes) {
   Checked c = checked(SCRUTEXT_SAMPLE, {});
-  std::vector<Finding> f = read_findings(c.book.findings);
+  const std::vector<Finding> &f = c.findings;
   ASSERT_EQ(f.size(), 1u);
   EXPECT_STREQ(f[0].rule->id, "header-and-footer");
   EXPECT_EQ(f[0].message, "The LX header and footer appear to be already on.");
-  Json obj = testkit::parse_json(json_line(c, "sample.txt"));
-  EXPECT_EQ(obj["warnings"].items.size(), 1u);
-  EXPECT_EQ(obj["header"]["first_checked_line"].n, c.book.firstline);
+  json obj = testkit::parse_json(json_line(c, "sample.txt"));
+  EXPECT_EQ(obj.at("warnings").size(), 1u);
+  EXPECT_EQ(obj.at("header").at("first_checked_line"), c.book.firstline);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "groups.h"
 
-#include "core/messages.h"
+#include "core/check.h"
 
 namespace scrutext::view {
 

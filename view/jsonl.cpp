@@ -1,7 +1,5 @@
 #include "jsonl.h"
 
-#include "core/messages.h"
-#include "driver/procfile.h"
 #include "findings.h"
 #include "groups.h"
 #include "header.h"
@@ -125,23 +123,23 @@ void put_duplicates(std::string &s, const Book &b) {
   s += ']';
 }
 
-void put_checked(std::string &s, const Book &b) {
+void put_checked(std::string &s, const Checked &c) {
+  const Book &b = c.book;
   append_json_key(s, "encoding");
   s += b.utf8 ? "\"utf-8\"" : "\"8-bit\"";
-  put_warnings(s, read_findings(b.findings));
+  put_warnings(s, c.findings);
   put_header(s, b);
   put_counts(s, b);
   put_queries(s, b);
   put_duplicates(s, b);
 }
 
-void put_refused(std::string &s, const Checked &c, const std::string &name) {
-  Finding why = read_refusal(c.report, c.err, name);
+void put_refused(std::string &s, const Checked &c) {
   append_json_key(s, "error");
-  put_finding(s, why);
+  put_finding(s, c.refusal);
   std::vector<Finding> warnings;
-  for (Finding &f : read_findings(without_heading(c.report, name)))
-    if (f.rule->level != Level::error) warnings.push_back(std::move(f));
+  for (const Finding &f : c.findings)
+    if (f.rule->level != Level::error) warnings.push_back(f);
   put_warnings(s, warnings);
 }
 
@@ -155,8 +153,8 @@ std::string json_line(const Checked &c, const std::string &name) {
   s += c.ok ? "true" : "false";
   append_json_key(s, "status");
   append_json_number(s, c.ok ? EXIT_OK : EXIT_FAIL);
-  if (c.ok) put_checked(s, c.book);
-  else put_refused(s, c, name);
+  if (c.ok) put_checked(s, c);
+  else put_refused(s, c);
   s += "}\n";
   return s;
 }

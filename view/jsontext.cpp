@@ -2,7 +2,7 @@
 
 #include "cp1252.h"
 #include "escape.h"
-#include "input/utf8decode.h"
+#include "core/check.h"
 
 namespace scrutext::view {
 

@@ -1,5 +1,7 @@
 // Strings of the machine-readable reports, as JSON: always valid UTF-8,
-// written as ASCII with \u escapes.
+// written as ASCII with \u escapes. The reports are written straight into
+// their text, not built as nlohmann-json values first: that made a SARIF
+// run over a shelf of real books take 1.6 times as long on one thread.
 #pragma once
 
 #include <cstdint>

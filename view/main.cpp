@@ -12,9 +12,7 @@
 #include <vector>
 
 #include "check.h"
-#include "cli/switches.h"
-#include "core/messages.h"
-#include "driver/procfile.h"
+#include "core/check.h"
 #include "jsonl.h"
 #include "options.h"
 #include "pages.h"
@@ -132,7 +130,7 @@ int run(const Plan &p, unsigned threads) {
   }
   Output out(fd);
   SarifLog log(out);
-  if (p.format == Format::sarif) log.begin();
+  if (p.format == Format::sarif) log.begin(p.cwd);
   int status = EXIT_OK;
   auto job = [&](size_t k) { return data ? data_job(p, k) : page_job(p, k); };
   run_in_order<FileResult>(p.files.size(), threads, job, [&](size_t, FileResult &r) {

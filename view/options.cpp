@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include <getopt.h>
 #include <sched.h>
 
 #include <algorithm>
@@ -19,22 +20,6 @@ std::string with_arg(const char *text, const char *arg) {
   std::string s(text);
   size_t at = s.find("%s");
   return at == std::string::npos ? s : s.replace(at, 2, arg);
-}
-
-// The value of option name at argv[k]: "NAME VALUE" or "NAME=VALUE".
-// Returns nullptr when argv[k] is not that option; sets missing when it is
-// but has no value.
-const char *value_of(const char *name, int argc, const char *const *argv, int &k, bool &missing) {
-  size_t len = strlen(name);
-  const char *a = argv[k];
-  if (strncmp(a, name, len) != 0) return nullptr;
-  if (a[len] == '=') {
-    missing = a[len + 1] == '\0';
-    return a + len + 1;
-  }
-  if (a[len] != '\0') return nullptr;
-  missing = k + 1 >= argc;
-  return missing ? a + len : argv[++k];
 }
 
 bool take_format(ViewOptions &o, const char *v) {
@@ -58,26 +43,36 @@ void fail(ViewOptions &o, std::string why) {
   if (o.error.empty()) o.error = std::move(why);
 }
 
-// Takes argv[k] if it is an option with a value; false if it is none.
-bool take_valued(ViewOptions &o, int argc, const char *const *argv, int &k) {
-  bool missing = false;
-  const char *v;
-  if ((v = value_of("--format", argc, argv, k, missing)) != nullptr) {
-    if (missing) fail(o, with_arg(kOptionNeedsValue, "--format"));
-    else if (!take_format(o, v)) fail(o, with_arg(kBadFormat, v));
-  } else if ((v = value_of("--output-dir", argc, argv, k, missing)) != nullptr) {
-    if (missing) fail(o, with_arg(kOptionNeedsValue, "--output-dir"));
-    else o.output_dir = v;
-  } else if ((v = value_of("--output", argc, argv, k, missing)) != nullptr) {
-    if (missing) fail(o, with_arg(kOptionNeedsValue, "--output"));
-    else o.output = v;
-  } else if (strncmp(argv[k], "-j", 2) == 0) {
-    v = argv[k][2] != '\0' ? argv[k] + 2 : k + 1 < argc ? argv[++k] : "";
-    if (!take_jobs(o, v)) fail(o, with_arg(kBadJobs, v));
-  } else {
-    return false;
+// The long options' codes lie above every byte, so that none is taken for a letter.
+enum : int { kHelp = 256, kFormat, kOutput, kOutputDir };
+
+const option kLongOptions[] = {
+  {"help", no_argument, nullptr, kHelp},
+  {"format", required_argument, nullptr, kFormat},
+  {"output", required_argument, nullptr, kOutput},
+  {"output-dir", required_argument, nullptr, kOutputDir},
+  {nullptr, 0, nullptr, 0},
+};
+
+std::string long_name(int code) {
+  for (const option *o = kLongOptions; o->name != nullptr; o++)
+    if (o->val == code) return std::string("--") + o->name;
+  return {};
+}
+
+// The long option of code c (or the fault ':' or '?') in argument a, with its value v.
+void take_long(ViewOptions &o, int c, const char *a, const char *v) {
+  if (c == ':') return fail(o, with_arg(kOptionNeedsValue, long_name(optopt).c_str()));
+  if (c == '?') return fail(o, with_arg(kUnknownOption, a));
+  if (c == kHelp) {
+    o.help = true;
+    return;
   }
-  return true;
+  if (*v == '\0' && strchr(a, '=') != nullptr)  // "--output=" names nothing
+    return fail(o, with_arg(kOptionNeedsValue, long_name(c).c_str()));
+  if (c == kFormat && !take_format(o, v)) fail(o, with_arg(kBadFormat, v));
+  if (c == kOutput) o.output = v;
+  if (c == kOutputDir) o.output_dir = v;
 }
 
 }  // namespace
@@ -85,13 +80,37 @@ bool take_valued(ViewOptions &o, int argc, const char *const *argv, int &k) {
 ViewOptions take_view_options(int argc, const char *const *argv) {
   ViewOptions o;
   if (argc > 0) o.rest.push_back(argv[0]);
-  for (int k = 1; k < argc; k++) {
-    const char *a = argv[k];
-    if (strcmp(a, "--help") == 0) o.help = true;
-    else if (take_valued(o, argc, argv, k)) continue;
-    else if (strncmp(a, "--", 2) == 0 && a[2] != '\0') fail(o, with_arg(kUnknownOption, a));
-    else o.rest.push_back(a);
+  // "-": the other arguments come back in their places, as code 1, and none
+  // is moved; ":": getopt_long prints nothing and tells a missing value.
+  char *const *args = const_cast<char *const *>(argv);
+  opterr = 0;
+  optind = 0;  // a fresh scan
+  int at = 0;           // the argument being read
+  int switches_at = 0;  // the last one kept as the checker's switches
+  bool inside = false;  // whether the last call stopped inside a group of letters
+  for (;;) {
+    if (!inside) at = std::max(optind, 1);
+    int c = getopt_long(argc, args, "-:j:", kLongOptions, nullptr);
+    if (c == -1) break;
+    inside = optind == at;
+    const char *a = argv[at];
+    if (c == 1) {
+      o.rest.push_back(optarg);
+    } else if (a[1] == '-') {
+      take_long(o, c, a, optarg);
+    } else if (a[1] == 'j') {
+      const char *v = c == 'j' ? optarg : "";
+      if (!take_jobs(o, v)) fail(o, with_arg(kBadJobs, v));
+    } else {
+      // The checker's letters, kept whole for its switch parser; a j among
+      // them is one more letter it ignores, and takes no value.
+      if (c == 'j' && optind == at + 2) optind = at + 1;
+      if (switches_at != at) o.rest.push_back(a);
+      switches_at = at;
+    }
   }
+  // What follows "--" is the checker's, as it stands.
+  for (int k = optind; k < argc; k++) o.rest.push_back(argv[k]);
   if (o.output != nullptr && o.output_dir != nullptr) fail(o, kOutputOrDir);
   if (o.output_dir != nullptr && o.format != Format::html) fail(o, kDirIsForPages);
   return o;

@@ -1,5 +1,7 @@
-// The options of scrutext-view that scrutext does not have. They may stand
-// anywhere on the command line; what is left goes to the switch parser.
+// The options of scrutext-view that scrutext does not have, read with
+// getopt_long. They may stand anywhere on the command line, a long one
+// shortened while it stays unambiguous; what is left, and all after "--",
+// goes to the checker's switch parser as it stands.
 #pragma once
 
 #include <string>

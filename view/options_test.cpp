@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,10 @@ TEST(Options, FormatDirectoryAndJobs) {
     {{"v", "--output-dir=out", "-j", "4", "a.txt"}, Format::html, "out", 4, {"v", "a.txt"}},
     {{"v", "-j8", "-x", "a.txt"}, Format::html, nullptr, 8, {"v", "-x", "a.txt"}},
     {{"v", "a.txt", "-j", "1"}, Format::html, nullptr, 1, {"v", "a.txt"}},
+    // A j among the checker's letters is one more letter, and takes no value.
+    {{"v", "-sj4", "-xj", "a.txt"}, Format::html, nullptr, 0, {"v", "-sj4", "-xj", "a.txt"}},
+    // After "--" nothing is an option of scrutext-view.
+    {{"v", "--format", "json", "--", "-s", "--output", "a.txt"}, Format::json, nullptr, 0, {"v", "-s", "--output", "a.txt"}},
   };
   for (const Case &c : cases) {
     ViewOptions o = take_view_options(static_cast<int>(c.argv.size()), c.argv.data());
@@ -74,6 +79,8 @@ TEST(Options, WrongOnesSayWhy) {
     {{"v", "-j1025", "a"}, "scrutext-view: -j takes a number of files from 1 to 1024, not '1025'\n"},
     {{"v", "a", "-j"}, "scrutext-view: -j takes a number of files from 1 to 1024, not ''\n"},
     {{"v", "--colour", "a"}, "scrutext-view: no option --colour\n"},
+    {{"v", "--out", "x", "a"}, "scrutext-view: no option --out\n"},  // --output or --output-dir
+    {{"v", "--help=x", "a"}, "scrutext-view: no option --help=x\n"},
     {{"v", "--output", "x", "--output-dir", "d", "a"}, "scrutext-view: --output and --output-dir exclude each other\n"},
     {{"v", "--format", "json", "--output-dir", "d", "a"},
      "scrutext-view: --output-dir is for html pages; json and sarif are one stream\n"},
@@ -82,6 +89,16 @@ TEST(Options, WrongOnesSayWhy) {
     ViewOptions o = take_view_options(static_cast<int>(c.argv.size()), c.argv.data());
     EXPECT_EQ(o.error, c.error);
   }
+}
+
+TEST(Options, AfterTheFilesEvenUnderPosixlyCorrect) {
+  // Which makes getopt_long stop at the first file unless told otherwise.
+  setenv("POSIXLY_CORRECT", "1", 1);
+  std::vector<const char *> argv = {"v", "a.txt", "--format", "json"};
+  ViewOptions o = take_view_options(static_cast<int>(argv.size()), argv.data());
+  unsetenv("POSIXLY_CORRECT");
+  EXPECT_EQ(o.format, Format::json);
+  EXPECT_EQ(rest_of(o), (std::vector<std::string>{"v", "a.txt"}));
 }
 
 TEST(Options, ThreadsNeverMoreThanFiles) {

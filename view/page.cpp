@@ -1,15 +1,17 @@
 #include "page.h"
 
+#include <nettle/base64.h>
+#include <nettle/sha2.h>
+
 #include <algorithm>
 #include <charconv>
 #include <string>
 #include <vector>
 
 #include "assets.h"
-#include "core/messages.h"
+#include "core/check.h"
 #include "escape.h"
 #include "groups.h"
-#include "sha256.h"
 #include "tally.h"
 #include "texts.h"
 
@@ -101,11 +103,11 @@ std::string page_style(const Book &b) {
 void put_head(std::string &s, const Book &b, const std::string &style) {
   s += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
   s += "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; base-uri 'none'; "
-       "form-action 'none'; style-src 'sha256-";
-  s += sha256_base64(style);
-  s += "'; script-src 'sha256-";
-  s += sha256_base64(kPageScript);
-  s += "'\">\n<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
+       "form-action 'none'; style-src ";
+  s += csp_hash(style);
+  s += "; script-src ";
+  s += csp_hash(kPageScript);
+  s += "\">\n<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
   append_html_name(s, b.filename);
   s += kTitleSuffix;
   s += "</title>\n<style>";
@@ -309,6 +311,17 @@ void put_data(Output &out, std::string &s, const Book &b) {
 }
 
 }  // namespace
+
+std::string csp_hash(std::string_view text) {
+  sha256_ctx ctx;
+  sha256_init(&ctx);
+  sha256_update(&ctx, text.size(), reinterpret_cast<const uint8_t *>(text.data()));
+  uint8_t digest[SHA256_DIGEST_SIZE];
+  sha256_digest(&ctx, sizeof digest, digest);
+  char base64[BASE64_ENCODE_RAW_LENGTH(SHA256_DIGEST_SIZE)];
+  base64_encode_raw(base64, sizeof digest, digest);
+  return "'sha256-" + std::string(base64, sizeof base64) + "'";
+}
 
 void write_page(Output &out, const Book &book) {
   std::vector<size_t> order = page_order(book);

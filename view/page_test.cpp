@@ -5,8 +5,7 @@
 #include <regex>
 
 #include "assets.h"
-#include "core/messages.h"
-#include "sha256.h"
+#include "core/check.h"
 #include "testkit.h"
 
 namespace scrutext::view {
@@ -65,8 +64,14 @@ TEST(Page, MakesNoRequestAndNamesItsOwnCodeInItsPolicy) {
   std::string script = between(page, "<script>", "</script>");
   EXPECT_EQ(script, kPageScript);
   std::string policy = between(page, "Content-Security-Policy\" content=\"", "\"");
-  EXPECT_EQ(policy, "default-src 'none'; base-uri 'none'; form-action 'none'; style-src 'sha256-" +
-                        sha256_base64(style) + "'; script-src 'sha256-" + sha256_base64(script) + "'");
+  EXPECT_EQ(policy, "default-src 'none'; base-uri 'none'; form-action 'none'; style-src " + csp_hash(style) +
+                        "; script-src " + csp_hash(script));
+}
+
+TEST(Page, PolicyHashesAreSha256InBase64) {
+  // SHA-256 of "abc" is ba7816bf...f20015ad, of "" e3b0c442...7852b855.
+  EXPECT_EQ(csp_hash("abc"), "'sha256-ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0='");
+  EXPECT_EQ(csp_hash(""), "'sha256-47DEQpj8HBSa+/TImW+5JCeuQeRkm5NMpJWZG3hSuFU='");
 }
 
 TEST(Page, EveryLineHasItsAnchorAndHeaderAndFooterAreGrey) {
@@ -132,9 +137,9 @@ TEST(Page, QueriesInLineOrderTwoAtOneColumnBothMarked) {
 
 TEST(Page, TheHeadShowsTheFirstPassAndTheNotes) {
   Book book = testkit::gather(kData + "/notes.txt", {});
-  std::string no_text_start = kNoTextStart;
+  std::string no_text_start = kNotes[NOTE_NO_TEXT_START].text;
   no_text_start.pop_back();
-  EXPECT_EQ(book.findings, std::string(kHeaderAndFooter) + "\n" + no_text_start);
+  EXPECT_EQ(book.findings, std::string(kNotes[NOTE_HEADER_AND_FOOTER].text) + "\n" + no_text_start);
   EXPECT_EQ(book.notes, "Note: Queried word teh was duplicated 2 times\n\nNote: Queried word tbe was duplicated 1 time");
   EXPECT_EQ(book.checked, "Checked 7 lines of 7 (head+foot = 0)");
   std::string page = testkit::page_of(book);

@@ -4,7 +4,7 @@
 // count characters and the messages are UTF-8, as in the report.
 #include <gtest/gtest.h>
 
-#include "core/messages.h"
+#include "core/check.h"
 #include "groups.h"
 #include "tally.h"
 #include "testkit.h"
@@ -78,8 +78,8 @@ TEST(Records, CountsAgreeWithTheOverviewSummary) {
       for (int k = 0; k < kCounterCount; k++) {
         int64_t in_data = 0;
         for (const Record &rec : got) in_data += rec.kind == kind_label(k) ? 1 : 0;
-        EXPECT_EQ(in_data, overview.run->counters[k]) << kind_label(k);
-        EXPECT_EQ(t.by_kind[k], overview.run->counters[k]) << kind_label(k);
+        EXPECT_EQ(in_data, overview.counters[k]) << kind_label(k);
+        EXPECT_EQ(t.by_kind[k], overview.counters[k]) << kind_label(k);
       }
     }
   }

@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "core/messages.h"
-#include "driver/procfile.h"
 #include "findings.h"
 #include "groups.h"
 #include "jsontext.h"
@@ -73,9 +71,13 @@ std::string driver() {
 
 // Where a result stands: at a line (and a column), or, with line 0, in
 // lines 1 to last: the whole file.
-void put_location(std::string &s, const std::string &uri, int64_t line, int64_t column, int64_t last = 0) {
+void put_location(std::string &s, const ArtifactUri &uri, int64_t line, int64_t column, int64_t last = 0) {
   s += "[{\"physicalLocation\":{\"artifactLocation\":{\"uri\":";
-  append_json_text(s, uri);
+  append_json_text(s, uri.uri);
+  if (uri.relative) {
+    append_json_key(s, "uriBaseId");
+    append_json_text(s, kUriBase);
+  }
   s += '}';
   if (line >= 1) {
     s += ",\"region\":{\"startLine\":" + std::to_string(line);
@@ -88,7 +90,7 @@ void put_location(std::string &s, const std::string &uri, int64_t line, int64_t 
 }
 
 // A result whose message is already JSON.
-void put_result(std::string &s, const Rule &rule, const std::string &message, const std::string &uri, int64_t line,
+void put_result(std::string &s, const Rule &rule, const std::string &message, const ArtifactUri &uri, int64_t line,
                 int64_t column, int64_t last = 0) {
   if (!s.empty()) s += ",\n";
   s += "{\"ruleId\":\"";
@@ -100,21 +102,6 @@ void put_result(std::string &s, const Rule &rule, const std::string &message, co
   s += '}';
 }
 
-const Rule &duplicate_rule() {
-  for (size_t k = 0; k < kNoteRuleCount; k++)
-    if (kNoteRules[k].text == kDuplicateNote) return kNoteRules[k];
-  return kNoteRules[0];
-}
-
-// The duplicate-word note as the report writes it, without its line ends.
-std::string duplicate_note(const Duplicate &d) {
-  std::string s(d.word.size() + 100, '\0');
-  int n = snprintf(s.data(), s.size(), kDuplicateNote, d.word.c_str(), d.count, d.count == 1 ? "" : "s");
-  s.resize(static_cast<size_t>(std::max(n, 0)));
-  s.erase(0, s.find_first_not_of('\n'));
-  while (!s.empty() && s.back() == '\n') s.pop_back();
-  return s;
-}
 
 }  // namespace
 
@@ -122,8 +109,8 @@ std::string sarif_results(const Checked &c, const std::string &name, const std::
   std::string s;
   if (!c.ok) return s;
   const Book &b = c.book;
-  std::string uri = artifact_uri(name, cwd);
-  for (const Finding &f : read_findings(b.findings)) {
+  ArtifactUri uri = artifact_uri(name, cwd);
+  for (const Finding &f : c.findings) {
     std::string m;
     append_json_text(m, f.message);
     put_result(s, *f.rule, m, uri, 0, 0, b.lines_read);
@@ -135,14 +122,14 @@ std::string sarif_results(const Checked &c, const std::string &name, const std::
   }
   for (const Duplicate &d : b.duplicates) {
     std::string m;
-    append_json_book(m, b.utf8, duplicate_note(d));
-    put_result(s, duplicate_rule(), m, uri, 0, 0, b.lines_read);
+    append_json_book(m, b.utf8, d.note);
+    put_result(s, note_rule(NOTE_DUPLICATE_WORD), m, uri, 0, 0, b.lines_read);
   }
   return s;
 }
 
 std::string sarif_notification(const Checked &c, const std::string &name, const std::string &cwd) {
-  Finding why = read_refusal(c.report, c.err, name);
+  const Finding &why = c.refusal;
   size_t index = static_cast<size_t>(why.rule - kRefusalRules);
   std::string s = "{\"descriptor\":{\"id\":\"";
   s += why.rule->id;
@@ -153,12 +140,20 @@ std::string sarif_notification(const Checked &c, const std::string &name, const 
   return s + '}';
 }
 
-void SarifLog::begin() {
+void SarifLog::begin(const std::string &cwd) {
   std::string s =
       "{\"$schema\":\"https://json.schemastore.org/sarif-2.1.0.json\",\"version\":\"2.1.0\",\"runs\":[\n"
       "{\"tool\":{\"driver\":";
   s += driver();
-  s += "},\"columnKind\":\"unicodeCodePoints\",\"results\":[\n";
+  s += '}';
+  if (!cwd.empty()) {
+    append_json_key(s, "originalUriBaseIds");
+    append_json_key(s += '{', kUriBase, true);
+    append_json_key(s += '{', "uri", true);
+    append_json_text(s, folder_uri(cwd));
+    s += "}}";
+  }
+  s += ",\"columnKind\":\"unicodeCodePoints\",\"results\":[\n";
   out_.write(s.data(), s.size());
 }
 

@@ -2,7 +2,8 @@
 // query is a result at its line and column (the run counts columns in
 // Unicode code points: an 8-bit book's bytes are characters too), the
 // first pass's findings and the duplicate-word notes are results of level
-// note, and a file not checked is a tool notification.
+// note, and a file not checked is a tool notification. Each location is
+// the file's URI, relative to the current folder where it can be.
 #pragma once
 
 #include <string>
@@ -18,12 +19,13 @@ std::string sarif_results(const Checked &c, const std::string &name, const std::
 // The notification of a file not checked.
 std::string sarif_notification(const Checked &c, const std::string &name, const std::string &cwd);
 
-// Writes the log in order: its head with the tool's rules, the results of
-// each file in turn, then the invocation with its notifications.
+// Writes the log in order: its head with the tool's rules and the folder
+// that relative URIs are relative to, the current one (when known), the
+// results of each file in turn, then the invocation with its notifications.
 class SarifLog {
  public:
   explicit SarifLog(Output &out) : out_(out) {}
-  void begin();
+  void begin(const std::string &cwd);
   void add_results(const std::string &results);
   void add_notification(const std::string &notification);
   void end(int exit_status);

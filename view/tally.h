@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "book.h"
-#include "core/messages.h"
+#include "core/check.h"
 
 namespace scrutext::view {
 

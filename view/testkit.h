@@ -1,8 +1,10 @@
 // For the tests: a run of scrutext's text report and of the page on the
-// same file, and a reader of the page's embedded query data.
+// same file, and the reports' JSON read back.
 #pragma once
 
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <memory>
@@ -12,54 +14,34 @@
 #include <vector>
 
 #include "book.h"
-#include "driver/procfile.h"
-#include "cli/switches.h"
+#include "check.h"
+#include "support/checkrun.h"
+#include "core/check.h"
 #include "cp1252.h"
 #include "escape.h"
-#include "input/utf8decode.h"
 #include "page.h"
 
 namespace scrutext::view::testkit {
 
-// The switch table of a command line "scrutext SWITCHES... file".
-inline void set_switches(Run &r, const std::vector<const char *> &switches) {
-  std::vector<const char *> argv = {"scrutext"};
-  argv.insert(argv.end(), switches.begin(), switches.end());
-  argv.push_back("file");
-  parse_switches(r.pswit, static_cast<int>(argv.size()), argv.data());
-  adjust_switches(r.pswit);
+// The options of a command line "scrutext SWITCHES... file".
+inline Options options_for(const std::vector<const char *> &switches) {
+  std::string line;
+  for (const char *s : switches) line += std::string(s) + " ";
+  return checkrun::options_for(line);
 }
 
-struct Report {
-  int status;
-  std::string out;
-  std::unique_ptr<Run> run;
-};
+using checkrun::Report;
 
-// scrutext's report of path, as its main writes it (without the summary).
+// scrutext's report of path, as its main writes it.
 inline Report text_report(const std::string &path, const std::vector<const char *> &switches) {
-  Report rep{0, {}, std::make_unique<Run>()};
-  Output out, err;
-  rep.run->out = &out;
-  rep.run->err = &err;
-  set_switches(*rep.run, switches);
-  rep.status = procfile(*rep.run, path.c_str());
-  out.flush();
-  rep.out = out.text();
-  return rep;
+  return checkrun::report_of(Source::file(path.c_str()), options_for(switches));
 }
 
 // The book that scrutext-view gathers from path.
 inline Book gather(const std::string &path, const std::vector<const char *> &switches) {
-  auto r = std::make_unique<Run>();
-  Output report, err;
-  r->out = &report;
-  r->err = &err;
-  set_switches(*r, switches);
-  Collector collect(report);
-  r->listener = &collect;
-  EXPECT_EQ(procfile(*r, path.c_str()), EXIT_OK);
-  return collect.finish(*r, path.c_str());
+  Checked c = check_file(options_for(switches).pswit, path.c_str());
+  EXPECT_TRUE(c.ok) << path;
+  return std::move(c.book);
 }
 
 inline std::string page_of(const Book &book) {
@@ -107,114 +89,6 @@ inline std::string data_of(const std::string &page) {
   return page.substr(at, page.find("</script>", at) - at);
 }
 
-// A reader of just the JSON the page writes: an array of flat objects whose
-// values are integers, null or strings.
-class DataReader {
- public:
-  DataReader(std::string s, bool utf8) : s_(std::move(s)), utf8_(utf8) {}
-
-  std::vector<Record> records() {
-    std::vector<Record> out;
-    expect('[');
-    if (peek() == ']') return out;
-    do out.push_back(object());
-    while (take(','));
-    expect(']');
-    return out;
-  }
-
- private:
-  Record object() {
-    Record rec;
-    expect('{');
-    do {
-      std::string key = string_value();
-      expect(':');
-      if (key == "line") rec.line = number();
-      else if (key == "column") rec.column = take_null() ? std::nullopt : std::optional<int64_t>(number());
-      else if (key == "kind") rec.kind = string_value();
-      else if (key == "message") rec.message = string_value();
-      else ADD_FAILURE() << "unknown key " << key;
-    } while (take(','));
-    expect('}');
-    return rec;
-  }
-  char peek() {
-    while (k_ < s_.size() && (s_[k_] == ' ' || s_[k_] == '\n')) k_++;
-    return k_ < s_.size() ? s_[k_] : '\0';
-  }
-  bool take(char c) {
-    if (peek() != c) return false;
-    k_++;
-    return true;
-  }
-  void expect(char c) {
-    if (!take(c)) ADD_FAILURE() << "expected " << c << " at " << k_;
-  }
-  bool take_null() {
-    if (peek() != 'n' || s_.compare(k_, 4, "null") != 0) return false;
-    k_ += 4;
-    return true;
-  }
-  int64_t number() {
-    peek();
-    size_t used = 0;
-    int64_t v = std::stoll(s_.substr(k_, 24), &used);
-    k_ += used;
-    return v;
-  }
-  // The string's characters as the book's bytes (Windows-1252, or UTF-8).
-  std::string string_value() {
-    std::string out;
-    expect('"');
-    while (k_ < s_.size() && s_[k_] != '"') {
-      char c = s_[k_++];
-      if (c != '\\') {
-        out += c;
-        continue;
-      }
-      c = s_[k_++];
-      if (c != 'u') {
-        out += c;
-        continue;
-      }
-      uint32_t ch = hex4();
-      if (!utf8_) {
-        out += byte_of(ch);
-        continue;
-      }
-      if (ch >= 0xD800 && ch <= 0xDBFF) ch = low_surrogate(ch);
-      append_utf8(out, ch);
-    }
-    expect('"');
-    return out;
-  }
-  uint32_t hex4() {
-    uint32_t ch = static_cast<uint32_t>(std::stoul(s_.substr(k_, 4), nullptr, 16));
-    k_ += 4;
-    return ch;
-  }
-  // The character of a surrogate pair whose high half was just read: reads the low half.
-  uint32_t low_surrogate(uint32_t high) {
-    if (s_.compare(k_, 2, "\\u") != 0) {
-      ADD_FAILURE() << "a lone surrogate at " << k_;
-      return 0xFFFD;
-    }
-    k_ += 2;
-    return 0x10000 + ((high - 0xD800) << 10) + (hex4() - 0xDC00);
-  }
-  static char byte_of(uint32_t ch) {
-    for (int b = 0; b < 256; b++)
-      if (cp1252_char(static_cast<unsigned char>(b)) == ch) return static_cast<char>(b);
-    ADD_FAILURE() << "no byte for U+" << std::hex << ch;
-    return '?';
-  }
-
-  std::string s_;
-  bool utf8_;
-  size_t k_ = 0;
-};
-
 // The query lines of a text report: "    Line N[ column C| position C] - TEXT".
 inline std::vector<Record> report_queries(const std::string &report) {
   std::vector<Record> out;
@@ -240,8 +114,56 @@ inline std::vector<Record> report_queries(const std::string &report) {
   return out;
 }
 
+// A report's JSON text, parsed; a failure of the test if it is no JSON, or
+// not all ASCII as the reports are written.
+inline nlohmann::json parse_json(const std::string &text) {
+  for (size_t k = 0; k < text.size(); k++) {
+    if (static_cast<unsigned char>(text[k]) >= 0x80) {
+      ADD_FAILURE() << "a byte above 127 at " << k << ": the reports are written in ASCII";
+      break;
+    }
+  }
+  try {
+    return nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error &e) {
+    ADD_FAILURE() << e.what();
+    return {};
+  }
+}
+
+// The book's bytes of a string of a report: its UTF-8 in a UTF-8 book, else
+// each character's Windows-1252 byte.
+inline std::string book_bytes(const std::string &s, bool utf8) {
+  if (utf8) return s;
+  std::string out;
+  const auto *p = reinterpret_cast<const unsigned char *>(s.data());
+  for (size_t k = 0; k < s.size();) {
+    U8Char c = decode_utf8(p + k, s.size() - k);
+    k += c.len;
+    int byte = -1;
+    for (int b = 0; b < 256 && byte < 0; b++)
+      if (cp1252_char(static_cast<unsigned char>(b)) == c.cp) byte = b;
+    EXPECT_GE(byte, 0) << "no byte for U+" << std::hex << c.cp;
+    out += static_cast<char>(byte);
+  }
+  return out;
+}
+
+// The page's data: an array of flat objects of these four members.
 inline std::vector<Record> records_of(const std::string &page, bool utf8 = false) {
-  return DataReader(data_of(page), utf8).records();
+  std::vector<Record> out;
+  for (const nlohmann::json &obj : parse_json(data_of(page))) {
+    Record rec;
+    for (const auto &[key, v] : obj.items()) {
+      if (key == "line") rec.line = v.get<int64_t>();
+      else if (key == "column") rec.column = v.is_null() ? std::nullopt : std::optional(v.get<int64_t>());
+      else if (key == "kind") rec.kind = v.get<std::string>();
+      else if (key == "message") rec.message = book_bytes(v.get<std::string>(), utf8);
+      else ADD_FAILURE() << "unknown key " << key;
+    }
+    out.push_back(rec);
+  }
+  return out;
 }
 
 }  // namespace scrutext::view::testkit

@@ -1,5 +1,8 @@
 #include "uri.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace scrutext::view {
 
 namespace {
@@ -9,32 +12,39 @@ bool unreserved(unsigned char c) {
          c == '_' || c == '~';
 }
 
-// The path's segments without empty ones and ".", joined by '/'.
-std::string tidy(std::string_view path) {
-  std::string out;
+// The path's segments without empty ones and "."; a ".." takes away the
+// segment before it, and stays only at the start of a relative path ("/.."
+// is "/").
+std::vector<std::string_view> segments(std::string_view path) {
+  bool absolute = !path.empty() && path[0] == '/';
+  std::vector<std::string_view> out;
   while (!path.empty()) {
     size_t end = std::min(path.find('/'), path.size());
     std::string_view seg = path.substr(0, end);
-    if (!seg.empty() && seg != ".") {
-      if (!out.empty()) out += '/';
-      out += seg;
-    }
     path.remove_prefix(std::min(end + 1, path.size()));
+    if (seg.empty() || seg == ".") continue;
+    if (seg != "..") out.push_back(seg);
+    else if (!out.empty() && out.back() != "..") out.pop_back();
+    else if (!absolute) out.push_back(seg);
   }
   return out;
 }
 
-std::string encoded(std::string_view path) {
+// The segments from the first one on, percent-encoded and joined by '/'.
+std::string encoded(const std::vector<std::string_view> &segs, size_t first = 0) {
   static const char kHex[] = "0123456789ABCDEF";
   std::string out;
-  for (char ch : path) {
-    auto c = static_cast<unsigned char>(ch);
-    if (unreserved(c) || c == '/') {
-      out += ch;
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
+  for (size_t k = first; k < segs.size(); k++) {
+    if (k > first) out += '/';
+    for (char ch : segs[k]) {
+      auto c = static_cast<unsigned char>(ch);
+      if (unreserved(c)) {
+        out += ch;
+      } else {
+        out += '%';
+        out += kHex[c >> 4];
+        out += kHex[c & 15];
+      }
     }
   }
   return out;
@@ -42,15 +52,20 @@ std::string encoded(std::string_view path) {
 
 }  // namespace
 
-std::string artifact_uri(std::string_view name, std::string_view cwd) {
-  if (name.empty() || name[0] != '/') return encoded(tidy(name));
-  std::string abs(1, '/'), dir(1, '/');
-  abs += tidy(name);
-  dir += tidy(cwd);
-  if (dir == "/") return encoded(abs.substr(1));
-  if (dir.size() > 1 && abs.size() > dir.size() && abs.compare(0, dir.size(), dir) == 0 && abs[dir.size()] == '/')
-    return encoded(abs.substr(dir.size() + 1));
-  return "file://" + encoded(abs);
+ArtifactUri artifact_uri(std::string_view name, std::string_view cwd) {
+  std::vector<std::string_view> path = segments(name);
+  if (name.empty() || name[0] != '/') return {encoded(path), true};
+  if (!cwd.empty()) {
+    std::vector<std::string_view> dir = segments(cwd);
+    if (path.size() > dir.size() && std::equal(dir.begin(), dir.end(), path.begin()))
+      return {encoded(path, dir.size()), true};
+  }
+  return {"file:///" + encoded(path), false};
+}
+
+std::string folder_uri(std::string_view dir) {
+  std::vector<std::string_view> segs = segments(dir);
+  return "file:///" + encoded(segs) + (segs.empty() ? "" : "/");
 }
 
 }  // namespace scrutext::view

@@ -11,8 +11,8 @@ namespace scrutext {
 
 namespace {
 
-void report_stored(Run &r, StoredQuery &sq) {
-  if (sq.msg >= 0) report(r, {sq.msg, r.st.parastart, sq.line});
+void report_stored(Run &r, const BalanceState &st, const StoredQuery &sq) {
+  if (sq.msg >= 0) report(r, {sq.msg, r.utf8 ? st.parastart_raw : st.parastart, sq.line});
 }
 
 bool follows_tis(const char *after) {
@@ -21,7 +21,7 @@ bool follows_tis(const char *after) {
 
 // Decides whether the apostrophe or backquote at p opens a quotation,
 // closes one, or is neither.
-void judge_single_quote(ChkState &st, const char *line, int p) {
+void judge_single_quote(BalanceState &st, const char *line, int p) {
   static constexpr CharSet kMarks(".?!,;:");
   static constexpr CharSet kMarksOrSpace(".?!,;: ");
   const char q = line[p];
@@ -54,8 +54,7 @@ void judge_single_quote(ChkState &st, const char *line, int p) {
 
 }  // namespace
 
-void balance_report_stored(Run &r) {
-  ChkState &st = r.st;
+void balance_report_stored(Run &r, BalanceState &st) {
   // Most lines follow no paragraph end with a query stored.
   if (st.dquote_err.msg < 0 && st.squote_err.msg < 0 && st.rbrack_err.msg < 0 && st.sbrack_err.msg < 0 &&
       st.cbrack_err.msg < 0) {
@@ -66,18 +65,17 @@ void balance_report_stored(Run &r) {
   while (*first == ' ') first++;
   const bool p = r.flag(SW_P);
 
-  if (st.dquote_err.msg >= 0 && !(*first == '"' && !p)) report_stored(r, st.dquote_err);
+  if (st.dquote_err.msg >= 0 && !(*first == '"' && !p)) report_stored(r, st, st.dquote_err);
   if (st.squote_err.msg >= 0 && !((*first == '\'' || *first == '`') && !p && st.squot == 0))
-    report_stored(r, st.squote_err);
+    report_stored(r, st, st.squote_err);
   st.squot = 0;
-  report_stored(r, st.rbrack_err);
-  report_stored(r, st.sbrack_err);
-  report_stored(r, st.cbrack_err);
+  report_stored(r, st, st.rbrack_err);
+  report_stored(r, st, st.sbrack_err);
+  report_stored(r, st, st.cbrack_err);
   st.dquote_err = st.squote_err = st.rbrack_err = st.sbrack_err = st.cbrack_err = StoredQuery{};
 }
 
-void balance_scan(Run &r) {
-  ChkState &st = r.st;
+void balance_scan(Run &r, BalanceState &st) {
   const char *line = r.aline;
   // Only the quotes and brackets count; the line's bits lead to them.
   const LineBits &b = r.bits;
@@ -95,12 +93,10 @@ void balance_scan(Run &r) {
       default: break;
     }
   }
-  if (b.has(LineBits::HAS_NONBLANK)) st.isemptyline = 0;  // more than " -.*" and line ends
 }
 
-void balance_parastart(Run &r) {
-  ChkState &st = r.st;
-  if (!st.isnewpara || st.isemptyline) return;
+void balance_parastart(Run &r, BalanceState &st) {
+  if (!st.isnewpara || r.empty_line) return;
   st.start_para_line = r.linecnt;
   size_t n = r.alen < kParaStartMax ? static_cast<size_t>(r.alen) : kParaStartMax;
   memcpy(st.parastart, r.aline, n);
@@ -110,8 +106,7 @@ void balance_parastart(Run &r) {
   st.isnewpara = 0;
 }
 
-void balance_paraend(Run &r) {
-  ChkState &st = r.st;
+void balance_paraend(Run &r, BalanceState &st) {
   const int64_t line = r.linecnt;
   if (st.quot % 2 != 0) st.dquote_err = {MSG_MISMATCHED_QUOTES, line};
   if (r.flag(SW_S) && st.open_single_quote != 0 && st.open_single_quote != st.close_single_quote) {
@@ -126,13 +121,13 @@ void balance_paraend(Run &r) {
   st.isnewpara = 1;
 }
 
-void paraend_punctuation(Run &r) {
+void paraend_punctuation(Run &r, const BalanceState &st) {
   static constexpr CharSet kClosing("-.',;:!([{?}])\"");
   const char *prev = r.prevline;
   const int len = r.prevlen;
   bool lower = false;
   for (int k = 0; k < len && !lower; k++) lower = prev[k] >= 'a' && prev[k] <= 'z';
-  if (!lower || len <= 2 || r.st.start_para_line >= r.linecnt - 1) return;
+  if (!lower || len <= 2 || st.start_para_line >= r.linecnt - 1) return;
   const unsigned char first = static_cast<unsigned char>(prev[0]);
   if (first < 33 || first > 127) return;
   for (int k = len - 1; k >= 1; k--) {

@@ -45,9 +45,10 @@ void damage_from(Run &r, int i) {
     const int n = damaged_run(u, i, r.achars);
     if (n == 0) continue;
     const int from = u.special(i).place, to = u.place_of(u.special(i).chr + n);
-    memcpy(r.wrk, r.aline + from, static_cast<size_t>(to - from));
-    r.wrk[to - from] = '\0';
-    report(r, {MSG_ENCODING_DAMAGE, r.aline, r.linecnt, from + 1, 0, r.wrk, nullptr, from});
+    char damaged[kLineBuf];
+    memcpy(damaged, r.aline + from, static_cast<size_t>(to - from));
+    damaged[to - from] = '\0';
+    report(r, {MSG_ENCODING_DAMAGE, r.aline, r.linecnt, from + 1, 0, damaged, nullptr, from});
     return;
   }
 }

@@ -15,10 +15,11 @@ void quote_markup(Run &r, char open, char close, int msg) {
   if (from == nullptr) return;
   const char *to = strchr(r.aline, close);
   if (to == nullptr || to < from) return;
+  char quoted[kLineBuf];
   size_t n = static_cast<size_t>(to - from) + 1;
-  memcpy(r.wrk, from, n);
-  r.wrk[n] = '\0';
-  report(r, {msg, r.aline, r.linecnt, -1, 0, r.wrk, nullptr, from - r.aline});
+  memcpy(quoted, from, n);
+  quoted[n] = '\0';
+  report(r, {msg, r.aline, r.linecnt, -1, 0, quoted, nullptr, from - r.aline});
 }
 
 }  // namespace

@@ -14,15 +14,20 @@ constexpr int kMessage[] = {MSG_NO_CR, MSG_TWO_CRS, MSG_CR_WITHOUT_LF};
 
 void report_line_ends(Run &r, const LineEnds &ends) {
   if (!r.flag(SW_L)) return;
+  char echo[kRawBuf];  // the line as far as it was read at the line end
   for (int k = 0; k < ends.n; k++) {
     const LineEnds::Event &e = ends.events[k];
     if (r.utf8) {
-      raw_span(r, 0, e.len, r.wrk, sizeof r.wrk);
+      raw_span(r, 0, e.len, echo, sizeof echo);
     } else {
-      memcpy(r.wrk, r.aline, static_cast<size_t>(e.len));
-      r.wrk[e.len] = '\0';
+      memcpy(echo, r.aline, static_cast<size_t>(e.len));
+      echo[e.len] = '\0';
     }
-    for (int64_t i = 0; i < e.count; i++) report(r, {kMessage[e.kind], r.wrk, r.linecnt, e.len + 1});
+    // Only a carriage return inside the line is named, at its position.
+    const bool inside = kMessage[e.kind] == MSG_CR_WITHOUT_LF;
+    for (int64_t i = 0; i < e.count; i++)
+      report(r, {kMessage[e.kind], echo, r.linecnt, e.len + 1, 0, nullptr, nullptr, -1, inside ? e.len : -1,
+                 inside ? 1 : 0, inside ? "\r" : nullptr});
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/lineshape_rule.h"
 #include "core/report.h"
 #include "input/charclass.h"
 #include "input/hyphensearch.h"
@@ -10,8 +11,7 @@ namespace scrutext {
 
 namespace {
 
-void broken_emdash(Run &r) {
-  ChkState &st = r.st;
+void broken_emdash(Run &r, LineShapeState &st) {
   if (st.enddash && r.aline[0] == '-') report_line(r, MSG_BROKEN_EMDASH);
   st.enddash = 0;
   int k = r.alen - 1;
@@ -19,42 +19,45 @@ void broken_emdash(Run &r) {
   if (k >= 0 && r.aline[k] == '-') st.enddash = 1;
 }
 
+// A query naming the character at place k; kept out of the walk below.
+[[gnu::noinline]] void report_char(Run &r, int msg, int k, int64_t value = 0) {
+  report(r, {msg, r.aline, r.linecnt, -1, value, nullptr, nullptr, -1, k, 1});
+}
+
 // Each kind is queried at most once per line, at its first occurrence.
 void odd_characters(Run &r) {
-  if (!r.st.warn_bin || !r.bits.has(LineBits::HAS_ODD)) return;  // most lines hold none
+  if (!r.survey.warn_bin || !r.bits.has(LineBits::HAS_ODD)) return;  // most lines hold none
   bool non_ascii = false, tab = false, tilde = false, asterisk = false;
-  const bool want_asterisk = r.flag(SW_X) && !r.st.isemptyline;
+  const bool want_asterisk = r.flag(SW_X) && !r.empty_line;
   for (int k = 0; k < r.alen; k++) {
     const unsigned char c = static_cast<unsigned char>(r.aline[k]);
     if (c >= 32 && c <= 126 && c != '~' && c != '*') continue;
     if (!non_ascii && ((c < 32 && c != 9 && c != 10) || c > 126)) {
-      report(r, {MSG_NON_ASCII, r.aline, r.linecnt, -1, r.char_value(k)});
+      report_char(r, MSG_NON_ASCII, k, r.char_value(k));
       non_ascii = true;
     }
     if (!tab && c == '\t') {
-      report_line(r, MSG_TAB);
+      report_char(r, MSG_TAB, k);
       tab = true;
     }
     if (!tilde && c == '~') {
-      report_line(r, MSG_TILDE);
+      report_char(r, MSG_TILDE, k);
       tilde = true;
     }
     if (!asterisk && want_asterisk && c == '*') {
-      report_line(r, MSG_ASTERISK);
+      report_char(r, MSG_ASTERISK, k);
       asterisk = true;
     }
   }
 }
 
 void long_line(Run &r) {
-  if (r.st.warn_long && r.achars > 75) report(r, {MSG_LONG_LINE, r.aline, r.linecnt, -1, r.achars});
+  if (r.survey.warn_long && static_cast<size_t>(r.achars) > kLongLine) report(r, {MSG_LONG_LINE, r.aline, r.linecnt, -1, r.achars});
 }
 
 // A short line inside a paragraph is reported as the line before this one.
-void short_line(Run &r) {
-  ChkState &st = r.st;
-  if (st.warn_short && r.achars > 2 && st.lastlen > 2 && st.lastlen < 55 && st.lastblen > 55 &&
-      st.laststart != ' ')
+void short_line(Run &r, LineShapeState &st) {
+  if (r.survey.warn_short && is_short_line(static_cast<size_t>(r.achars), st.lastlen, st.lastblen, st.laststart))
     report(r, {MSG_SHORT_LINE, r.prevline, r.linecnt - 1, -1, r.prevchars});
   st.lastblen = st.lastlen;
   st.lastlen = static_cast<unsigned>(r.achars);
@@ -101,13 +104,13 @@ void para_lowercase_start(Run &r) {
   }
 }
 
-void lineshape_checks(Run &r) {
-  broken_emdash(r);
+void lineshape_checks(Run &r, LineShapeState &st) {
+  broken_emdash(r, st);
   odd_characters(r);
   long_line(r);
-  short_line(r);
+  short_line(r, st);
   begins_with_punctuation(r);
-  if (r.st.warn_dash && r.bits.has(LineBits::HAS_HYPHEN) && has_spaced_hyphen(r.aline)) {
+  if (r.survey.warn_dash && r.bits.has(LineBits::HAS_HYPHEN) && has_spaced_hyphen(r.aline)) {
     spaced_emdash(r);
     spaced_dash(r);
   }

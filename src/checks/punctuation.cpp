@@ -58,7 +58,7 @@ bool mark_spacing(Run &r) {
       const bool missing = isletter(l[i + 1]) && (isletter(l[i - 1]) || kNeedNoLetterBefore.has(c));
       const bool alone = l[i - 1] == ' ' && (l[i + 1] == ' ' || l[i + 1] == '\0');
       if (missing && !(isstop && stop_nearby(l, i, llen))) report_column(r, MSG_MISSING_SPACE, i + 1);
-      if (alone && !r.st.isemptyline && !(isstop && stop_nearby(l, i, llen)))
+      if (alone && !r.empty_line && !(isstop && stop_nearby(l, i, llen)))
         report_column(r, MSG_SPACED_PUNCT, i + 1);
     }
   return doubled;
@@ -113,7 +113,7 @@ void double_punctuation(Run &r) {
     const char a = l[m], b = l[m + 1];
     if (!kMarks.has(a) || !kMarks.has(b)) continue;
     if (a == b && kRepeatable.has(a)) continue;
-    if (!r.st.warn_dotcomma && a == '.' && b == ',') continue;
+    if (!r.survey.warn_dotcomma && a == '.' && b == ',') continue;
     report_column(r, MSG_DOUBLE_PUNCT, m + 1);
   }
 }

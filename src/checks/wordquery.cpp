@@ -178,23 +178,22 @@ void copy_word(char *dst, const char *src, size_t len) {
 }
 
 // Reports a queried word once per file, counting the repeats it holds back.
-void query_word(Run &r) {
-  ChkState &st = r.st;
+void query_word(Run &r, WordState &st) {
   const char *tw = st.testword;
   const bool remembered = strlen(tw) < kQwordLen && !r.flag(SW_V);
   bool isdup = false;
   if (remembered) {
     for (int k = 0; k < st.qword_index; k++) {
-      if (r.qword[k][0] == tw[0] && strcmp(r.qword[k], tw) == 0) {  // most differ at once
+      if (st.qword[k][0] == tw[0] && strcmp(st.qword[k], tw) == 0) {  // most differ at once
         isdup = true;
-        r.dupcnt[k]++;
+        st.dupcnt[k]++;
       }
     }
   }
   if (isdup) return;
   if (st.qword_index < kQwordCount && strlen(tw) < kQwordLen) {
-    if (r.utf8) own_form(r, st.word_at, tw, r.qword_raw[st.qword_index], kQwordLen * 4);
-    strcpy(r.qword[st.qword_index++], tw);
+    if (r.utf8) own_form(r, st.word_at, tw, st.qword_raw[st.qword_index], kQwordLen * 4);
+    strcpy(st.qword[st.qword_index++], tw);
   }
   report(r, {MSG_QUERY_WORD, r.aline, r.linecnt, -1, 0, st.inword, remembered ? kNotReportingDuplicates : nullptr,
              st.word_at});
@@ -220,12 +219,11 @@ WordFindings judge_word(const char *inword, char *testword, size_t len, bool t, 
 }
 
 // The checks of the word in inword, of len characters, with their queries.
-bool check_word(Run &r, size_t len) {
-  ChkState &st = r.st;
+bool check_word(Run &r, WordState &st, size_t len) {
   const WordFindings f = judge_word(st.inword, st.testword, len, r.flag(SW_T), r.flag(SW_X));
   if (f.digit) report(r, {MSG_DIGIT_IN_WORD, r.aline, r.linecnt, -1, 0, st.inword, nullptr, st.word_at});
   if (f.capital) report(r, {MSG_UPPER_IN_WORD, r.aline, r.linecnt, -1, 0, st.inword, nullptr, st.word_at});
-  if (f.typo) query_word(r);  // a repeat is not reported, but it is counted
+  if (f.typo) query_word(r, st);  // a repeat is not reported, but it is counted
   if (f.standalone) report(r, {MSG_STANDALONE, r.aline, r.linecnt, -1, 0, st.inword, nullptr, st.word_at});
   return f.quiet();
 }
@@ -238,12 +236,12 @@ void line_queries(Run &r, bool he_be) {
 
 // The checks of a word that was not found quiet, the line's own queries
 // coming first. Kept out of the walk, which it would crowd.
-[[gnu::noinline]] void check_unquiet(Run &r, QuietWords &quiet, const char *word, size_t len, bool *line_queried) {
+[[gnu::noinline]] void check_unquiet(Run &r, WordState &st, const char *word, size_t len, bool *line_queried) {
   if (!*line_queried) line_queries(r, has_he_be(r.bits, r.aline, r.alen));
   *line_queried = true;
-  r.st.word_at = word - r.aline;
-  copy_word(r.st.inword, word, len);
-  if (check_word(r, len)) quiet.add(r.st.inword, len);
+  st.word_at = word - r.aline;
+  copy_word(st.inword, word, len);
+  if (check_word(r, st, len)) st.quiet->add(st.inword, len);
 }
 
 // Whether the word is "be" or "he", told without a branch: a line's words
@@ -267,10 +265,11 @@ bool starts_he_be(const char *line, int len, const char *word) {
 
 }  // namespace
 
-void word_checks(Run &r, QuietWords &quiet) {
+void word_checks(Run &r, WordState &st) {
+  QuietWords &quiet = *st.quiet;
   static_assert(kLineReadAhead >= static_cast<int>(QuietWords::kReadAhead));
   if (r.alen == 0) return;  // an empty line holds no word and no text to query
-  quiet.use_with(r.pswit[SW_T], r.pswit[SW_X]);
+  quiet.use_with(r.opt.pswit[SW_T], r.opt.pswit[SW_X]);
   // Without T a word draws a query only when it holds a digit, so a line
   // without digits needs no walk over its words.
   if (!r.flag(SW_T) && !holds_digit(r.aline, r.alen)) {
@@ -295,7 +294,7 @@ void word_checks(Run &r, QuietWords &quiet) {
     if (may_start_he_be(word, len)) [[unlikely]]
       he_be = he_be || starts_he_be(r.aline, r.alen, word);
     if (!quiet.contains(word, len)) [[unlikely]]
-      check_unquiet(r, quiet, word, len, &line_queried);
+      check_unquiet(r, st, word, len, &line_queried);
   }
   if (!line_queried) line_queries(r, he_be);
 }

@@ -9,10 +9,23 @@
 
 namespace scrutext {
 
-// The words that drew no query are kept in quiet, which the caller holds
-// for the whole file.
-// A line whose r.word_hint says kWordsQuiet is not walked again.
-void word_checks(Run &r, QuietWords &quiet);
+// The word being checked, the memory of queried words (each is reported
+// once, its repeats counted), and the words found quiet, which the caller
+// holds for the whole file.
+struct WordState {
+  QuietWords *quiet = nullptr;
+  char inword[kWordMax + 1] = {};
+  char testword[kWordMax + 1] = {};
+  int64_t word_at = 0;  // where inword stands in aline
+  int qword_index = 0;
+  char qword[kQwordCount][kQwordLen] = {};
+  char qword_raw[kQwordCount][4 * kQwordLen] = {};  // their own bytes, in a UTF-8 file
+  int64_t dupcnt[kQwordCount] = {};
+};
+
+// The words that drew no query are kept in st.quiet. A line whose
+// r.word_hint says kWordsQuiet is not walked again.
+void word_checks(Run &r, WordState &st);
 
 // What word_checks would find walking the words of a classified line of
 // len characters, found without a query, so that a helper reading ahead

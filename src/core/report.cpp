@@ -1,6 +1,9 @@
 #include "core/report.h"
 
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 namespace scrutext {
 
@@ -46,7 +49,6 @@ size_t expand(char *dst, size_t cap, const Message &m, const Query &q) {
 const char *own_bytes(const Run &r, const char *echo) {
   if (echo == r.aline) return r.u->raw();
   if (echo == r.prevline) return r.prevraw;
-  if (echo == r.st.parastart) return r.st.parastart_raw;
   return echo;
 }
 
@@ -94,50 +96,98 @@ size_t own_form(const Run &r, int64_t from, const char *text, char *dst, size_t 
   return n;
 }
 
-void report(Run &r, const Query &query) {
-  const Message &m = kMessages[query.msg];
-  if (r.flag(SW_O) && r.listener == nullptr) {  // only counted: no text to make
-    r.counters[m.counter]++;
+namespace {
+
+// Where what a query names stands, in places of aline: its word, the
+// place it gives, or the mark at its column.
+void named_places(const Message &m, const Query &q, int64_t &at, int64_t &extent) {
+  at = q.at;
+  extent = q.extent;
+  if (at >= 0) return;
+  if (q.word != nullptr && q.word_at >= 0) {
+    at = q.word_at;
+    extent = static_cast<int64_t>(strlen(q.word));
+  } else if (m.form != Form::plain && q.column >= 1) {
+    at = q.column - 1;
+    extent = 1;
+  }
+}
+
+// Places [at, at + extent) of aline as characters: the column of the
+// first, and how many.
+void places_as_chars(const Run &r, int64_t &at, int64_t &extent) {
+  if (!r.utf8) {
+    at += 1;
     return;
   }
+  const int first = r.u->chars_before(static_cast<int>(at));
+  const int last = r.u->chars_before(static_cast<int>(at + extent - 1));
+  at = first + 1;
+  extent = last - first + 1;
+}
+
+}  // namespace
+
+void report(Run &r, const Query &query) {
+  const Message &m = kMessages[query.msg];
+  r.counters[m.counter]++;
+  if (!r.listener->wants_queries()) return;  // only counted: no text to make
   Query q = query;
+  int64_t at = -1, extent = 0;
+  named_places(m, q, at, extent);
   char word[kRawBuf];
+  char named[kRawBuf];
+  std::string_view own_named;
   if (r.utf8) {
     q.echo = own_bytes(r, q.echo);
     if (m.form != Form::plain) q.column = char_column(r, q.column);
     if (q.word != nullptr && q.word_at >= 0) {
-      raw_span(r, q.word_at, static_cast<int64_t>(strlen(q.word)), word, sizeof word);
+      // What the query names is its word.
+      own_named = {word, raw_span(r, q.word_at, static_cast<int64_t>(strlen(q.word)), word, sizeof word)};
       q.word = word;
+    } else if (at >= 0 && q.named == nullptr) {
+      own_named = {named, raw_span(r, at, extent, named, sizeof named)};
     }
+  } else if (at >= 0 && q.named == nullptr && query.echo == r.aline) {
+    const int64_t len = r.alen;
+    const int64_t from = at < len ? at : len;
+    own_named = {r.aline + from, static_cast<size_t>(from + extent < len ? extent : len - from)};
   }
+  if (q.named != nullptr) own_named = q.named;
+  if (at >= 0) places_as_chars(r, at, extent);
+
   char text[kRawBuf + 128];
-  size_t len = expand(text, sizeof text, m, q);
+  const size_t len = expand(text, sizeof text, m, q);
+  const int64_t column = m.form == Form::plain ? -1 : q.column;
+  r.listener->query({q.msg, m.rule, m.counter, q.line, column, at, at >= 0 ? extent : 0, own_named, q.echo,
+                     std::string_view(text, len)});
+}
 
-  if (r.listener != nullptr)
-    r.listener->query({q.msg, m.counter, q.line, m.form == Form::plain ? -1 : q.column, q.echo, text});
+void report_note(Run &r, int note, int64_t count, const char *arg) {
+  const NoteText &n = kNotes[note];
+  const bool names = strstr(n.text, "%s") != nullptr, counts = !names && strchr(n.text, '%') != nullptr;
+  char text[512];
+  std::string big;  // only a very long file name needs it
+  auto format = [&](char *dst, size_t cap) {
+    if (names) return snprintf(dst, cap, n.text, arg != nullptr ? arg : "");
+    if (counts) return snprintf(dst, cap, n.text, count);
+    return snprintf(dst, cap, "%s", n.text);
+  };
+  const int len = format(text, sizeof text);
+  std::string_view said(text, len > 0 ? static_cast<size_t>(len) : 0);
+  if (len >= static_cast<int>(sizeof text)) {
+    big.resize(static_cast<size_t>(len) + 1);
+    format(big.data(), big.size());
+    said = std::string_view(big.data(), static_cast<size_t>(len));
+  }
+  r.listener->note({note, n.rule, n.level, counts ? count : -1, said});
+}
 
-  if (r.flag(SW_O)) {
-    r.counters[m.counter]++;
-    return;
-  }
-  Output &out = *r.out;
-  if (r.flag(SW_E)) {
-    out.putc('\n');
-    out.puts(q.echo);
-    out.putc('\n');
-  }
-  out.write("    Line ", 9);
-  out.putnum(q.line);
-  if (m.form == Form::column) {
-    out.write(" column ", 8);
-    out.putnum(q.column);
-  } else if (m.form == Form::position) {
-    out.write(" position ", 10);
-    out.putnum(q.column);
-  }
-  out.write(" - ", 3);
-  out.write(text, len);
-  out.putc('\n');
+void report_duplicate(Run &r, const char *word, int64_t count) {
+  char text[4 * kQwordLen + 128];
+  const int len = snprintf(text, sizeof text, kNotes[NOTE_DUPLICATE_WORD].text, word, count, count == 1 ? "" : "s");
+  const size_t size = len < 0 ? 0 : static_cast<size_t>(len) < sizeof text ? static_cast<size_t>(len) : sizeof text - 1;
+  r.listener->duplicate({word, count, std::string_view(text, size)});
 }
 
 void report_line(Run &r, int msg) { report(r, {msg, r.aline, r.linecnt}); }

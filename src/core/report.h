@@ -1,4 +1,5 @@
-// The one path by which every query is reported.
+// The one path by which every query, finding and note is reported: each
+// becomes an event for the run's listener.
 #pragma once
 
 #include <cstdint>
@@ -18,11 +19,23 @@ struct Query {
   const char *word = nullptr;   // the value of a %s in the message text
   const char *tail = nullptr;   // a note written after the text
   int64_t word_at = -1;         // where word stands in aline, when it was taken from there
+  // What the query names, when it is neither word nor the mark at the
+  // column: places [at, at + extent) of aline, or the bytes named.
+  int64_t at = -1;
+  int64_t extent = 0;
+  const char *named = nullptr;
 };
 
-// In overview mode only the query's counter rises; otherwise the echo
-// (with flag E) and the message are written.
+// The query's counter rises; where the listener wants queries, it is
+// handed over as an event.
 void report(Run &r, const Query &q);
+
+// A finding of the first pass, a refusal or an error of reading: its text
+// with count or arg in place of its %d or %s.
+void report_note(Run &r, int note, int64_t count = -1, const char *arg = nullptr);
+
+// The note on a queried word that came again count times.
+void report_duplicate(Run &r, const char *word, int64_t count);
 
 // The common form: a message about the whole line, echoing it.
 void report_line(Run &r, int msg);

@@ -4,25 +4,14 @@
 
 #include <cstdint>
 
-#include "core/output.h"
+#include "core/events.h"
+#include "core/messages.h"
+#include "core/options.h"
 #include "input/linebits.h"
 #include "input/lineends.h"
 #include "input/utf8line.h"
 
 namespace scrutext {
-
-// Switch letters; a letter's position is its index in the switch table.
-inline constexpr char kSwitchLetters[] = "ESTPXLOYHWV";
-inline constexpr int kSwitchCount = sizeof kSwitchLetters - 1;
-
-enum Switch { SW_E, SW_S, SW_T, SW_P, SW_X, SW_L, SW_O, SW_Y, SW_H, SW_W, SW_V };
-
-// The query counters, in the order of the summary table.
-enum Counter {
-  CNT_LONG, CNT_SHORT, CNT_LINEEND, CNT_WORD, CNT_DQUOT, CNT_SQUOT,
-  CNT_BRACK, CNT_BIN, CNT_ODD, CNT_PUNCT, CNT_DASH, CNT_HTML,
-  kCounterCount
-};
 
 inline constexpr int kLineMax = 2047;      // characters the checking pass keeps of a line
 inline constexpr int kLineBuf = kLineMax + 1;
@@ -35,18 +24,14 @@ inline constexpr int kParaStartMax = 79;   // characters of a paragraph's first 
 inline constexpr int kQwordCount = 40;     // entries of the queried-word memory
 inline constexpr int kQwordLen = 10;       // bytes of one entry, terminator included
 
-// A paragraph message stored at an empty line and reported at the next checked line.
-struct StoredQuery {
-  int msg = -1;         // a message id, or -1 when nothing is stored
-  int64_t line = 0;
-};
-
-// The checking state of one file, shared by the first pass and every check group.
-struct ChkState {
+// What the first pass finds of a file: where its header and footer lie,
+// what its lines are made of, and which kinds of query it reports. The
+// first pass writes it; the checking pass only reads it.
+struct SurveyStats {
   // Header and footer.
   int64_t spline = 0, nspline = 0, firstline = 0, footerline = 0;
 
-  // First-pass statistics.
+  // Statistics.
   int64_t totlen = 0, binlen = 0, alphalen = 0;
   int64_t shortline = 0, longline = 0, verylongline = 0;
   int64_t dotcomma = 0, spacedash = 0, LX_space_emdash = 0, non_LX_space_emdash = 0;
@@ -56,52 +41,9 @@ struct ChkState {
   // Suppression flags: 1 when the kind of query is reported for this file.
   int warn_bin = 0, warn_short = 0, warn_long = 0, warn_dash = 0, warn_dotcomma = 0;
 
-  // Line-shape history.
+  // The shape of the lines before, for the count of short lines.
   unsigned lastlen = 0, lastblen = 0;
   char laststart = ' ';
-
-  // Paragraph state.
-  int isemptyline = 0, isnewpara = 0;
-  int64_t start_para_line = 0;
-  char parastart[kParaStartMax + 2] = {};
-  char parastart_raw[4 * kParaStartMax + 2] = {};  // its own bytes, in a UTF-8 file
-  int enddash = 0;
-
-  // Quote and bracket tallies of the current paragraph.
-  int64_t quot = 0, squot = 0;
-  int64_t open_single_quote = 0, close_single_quote = 0;
-  int guessquote = 0;
-  int64_t r_brack = 0, s_brack = 0, c_brack = 0;
-  StoredQuery dquote_err, squote_err, rbrack_err, sbrack_err, cbrack_err;
-
-  // Words.
-  char inword[kWordMax + 1] = {};
-  char testword[kWordMax + 1] = {};
-  int64_t word_at = 0;  // where inword stands in aline
-  int qword_index = 0;
-};
-
-// Receives every query as a record, beside (or instead of) the text report.
-struct QueryRecord {
-  int msg;                // message id (see messages.h)
-  int counter;            // the Counter the query belongs to
-  int64_t line;
-  int64_t column;         // column or position; -1 when the message has none
-  const char *echo;       // the echo text of the query
-  const char *text;       // the message text after line and column, as printed
-};
-
-class QueryListener {
- public:
-  virtual ~QueryListener() = default;
-  virtual void query(const QueryRecord &rec) = 0;
-  // Called once, before the checking pass: whether the lines given to
-  // line() and the echoes are UTF-8, and the columns count characters.
-  virtual void reading(bool /*utf8*/) {}
-  // Every line the checking pass reads, checked or skipped as header or
-  // footer: its number and its len stored bytes (NULs among them), the
-  // file's own bytes in a UTF-8 file.
-  virtual void line(int64_t /*number*/, const char * /*text*/, int /*len*/) {}
 };
 
 // Everything one run of the program holds. It points into itself, and is
@@ -111,7 +53,7 @@ struct Run {
   Run(const Run &) = delete;
   Run &operator=(const Run &) = delete;
 
-  int pswit[kSwitchCount] = {};
+  Options opt;
   int64_t counters[kCounterCount] = {};
 
   int64_t linecnt = 0;
@@ -127,14 +69,7 @@ struct Run {
   LineEnds ends;                   // aline's irregular line ends
   char *prevline = linebuf[1];     // its text ends at its first NUL
   int prevlen = 0;
-  char wrk[kRawBuf] = {};
   uint8_t word_hint = 0;           // what helpers reading ahead found in aline's words (0: nothing)
-  // Threads that a pass may use: the first pass reads a large file in up
-  // to parts parts at once, each part at least min_part bytes; the
-  // checking pass has helpers walk the words ahead of it.
-  int parts = 1;
-  int64_t min_part = int64_t{1} << 20;
-  int helpers = 0;
 
   // A UTF-8 file is checked as its 8-bit rendering: aline holds the
   // rendering, u the line's own bytes and where its characters stand.
@@ -152,17 +87,12 @@ struct Run {
     return utf8 ? u->code_point(u->char_at(k)) : static_cast<unsigned char>(aline[k]);
   }
 
-  ChkState st;
+  SurveyStats survey;
+  bool empty_line = true;          // aline holds no more than " -.*"
 
-  char qword[kQwordCount][kQwordLen] = {};
-  char qword_raw[kQwordCount][4 * kQwordLen] = {};  // their own bytes, in a UTF-8 file
-  int64_t dupcnt[kQwordCount] = {};
+  Listener *listener = nullptr;    // hears every query, finding and note
 
-  Output *out = nullptr;           // the report
-  Output *err = nullptr;           // the error stream
-  QueryListener *listener = nullptr;
-
-  bool flag(Switch s) const { return pswit[s] != 0; }
+  bool flag(Switch s) const { return opt.pswit[s] != 0; }
 };
 
 }  // namespace scrutext

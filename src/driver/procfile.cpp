@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "core/messages.h"
+#include "core/report.h"
+#include "core/headerfields.h"
 #include "checks/balance.h"
 #include "checks/damage.h"
 #include "checks/html.h"
@@ -23,137 +25,130 @@ namespace scrutext {
 
 namespace {
 
+// The tallies of the checks, each check's own, for one file.
+struct CheckState {
+  BalanceState balance;
+  LineShapeState shape;
+  WordState words;
+};
+
 void setup(Run &r) {
-  r.st = ChkState{};
+  r.survey = SurveyStats{};
   r.prevline[0] = '\0';
   r.prevlen = 0;
   r.prevchars = 0;
   r.prevraw = "";
   r.linecnt = 0;
   r.checked_linecnt = 0;
-  memset(r.qword, 0, sizeof r.qword);
-  memset(r.dupcnt, 0, sizeof r.dupcnt);
 }
 
 int cannot_open(Run &r, const char *filename) {
-  Output &dest = r.flag(SW_Y) ? *r.out : *r.err;
-  dest.printf(kCannotOpen, filename);
+  report_note(r, NOTE_CANNOT_OPEN, -1, filename);
   return EXIT_FAIL;
 }
 
 int cannot_read(Run &r, const char *filename) {
-  Output &dest = r.flag(SW_Y) ? *r.out : *r.err;
-  dest.printf(kCannotRead, filename);
+  report_note(r, NOTE_CANNOT_READ, -1, filename);
   return EXIT_FAIL;
 }
 
 bool is_skipped(const Run &r) {
-  return r.linecnt < r.st.firstline || (r.st.footerline > 0 && r.linecnt > r.st.footerline);
+  return r.linecnt < r.survey.firstline || (r.survey.footerline > 0 && r.linecnt > r.survey.footerline);
 }
 
-// With flag H, the header fields of a skipped line are echoed.
-void echo_header_field(Run &r) {
+// A skipped line that is one of the header fields.
+void header_field(Run &r) {
   const char *l = r.aline;
+  const int field = header_field_of(l);
+  if (field < 0) return;
   const char *own = r.utf8 ? r.u->raw() : l;
-  if (strncmp(l, "Edition:", 8) == 0)
-    r.out->printf(kHeaderFieldEdition, own);
-  else if (strncmp(l, "Title:", 6) == 0 || strncmp(l, "Author:", 7) == 0 ||
-           strncmp(l, "Release Date:", 13) == 0)
-    r.out->printf(kHeaderField, own);
+  r.listener->header_field({r.linecnt, kHeaderFields[field], own, field == kEditionField});
 }
 
 // The checks of one line, in the order in which they report.
-void checkline(Run &r, QuietWords &quiet) {
-  balance_report_stored(r);   // queries stored at the last paragraph's end
-  balance_scan(r);            // quotes and brackets; is the line empty?
-  balance_parastart(r);       // a paragraph start, with its lower-case check
-  lineshape_checks(r);        // dashes, odd characters, long and short lines
-  if (r.utf8) damage_check(r);      // UTF-8 read as Windows-1252 and written again
-  word_checks(r, quiet);      // he/be, From, digits, capitals, typos
-  punctuation_checks(r);      // spacing of marks and quotes, brackets
-  if (r.utf8) quote_face_check(r);  // curly quotes facing the wrong way
-  html_checks(r);             // tags and entities
-  if (r.st.isemptyline) {
-    balance_paraend(r);       // judge the paragraph's tallies
-    paraend_punctuation(r);   // its last line ends without punctuation?
+void checkline(Run &r, CheckState &cs) {
+  balance_report_stored(r, cs.balance);  // queries stored at the last paragraph's end
+  balance_scan(r, cs.balance);           // quotes and brackets
+  balance_parastart(r, cs.balance);      // a paragraph start, with its lower-case check
+  lineshape_checks(r, cs.shape);         // dashes, odd characters, long and short lines
+  if (r.utf8) damage_check(r);           // UTF-8 read as Windows-1252 and written again
+  word_checks(r, cs.words);              // he/be, From, digits, capitals, typos
+  punctuation_checks(r);                 // spacing of marks and quotes, brackets
+  if (r.utf8) quote_face_check(r);       // curly quotes facing the wrong way
+  html_checks(r);                        // tags and entities
+  if (r.empty_line) {
+    balance_paraend(r, cs.balance);      // judge the paragraph's tallies
+    paraend_punctuation(r, cs.balance);  // its last line ends without punctuation?
   }
 }
 
-// The paragraph and line-shape state with which the checking pass begins.
-void start_checking(Run &r) {
-  ChkState &st = r.st;
-  r.linecnt = 0;
-  st.quot = 0;
-  st.squot = 0;
-  st.laststart = ' ';
-  st.lastlen = 0;
-  st.lastblen = 0;
-}
 
 // Checks the line just read, whose text is len places of aline and chars
 // characters long; then it is the previous line. Helpers reading ahead
 // (when there are any) may have walked its words.
-inline void check_line(Run &r, QuietWords &quiet, Lookahead *ahead, int len, int chars) {
+inline void check_line(Run &r, CheckState &cs, Lookahead *ahead, int len, int chars) {
   r.word_hint = ahead != nullptr ? ahead->hint(r.linecnt, len) : 0;
   r.alen = len;
   r.achars = chars;
   r.bits.classify(r.aline, r.alen);
   r.checked_linecnt++;
-  r.st.isemptyline = 1;
-  checkline(r, quiet);
+  r.empty_line = !r.bits.has(LineBits::HAS_NONBLANK);  // more than " -.*" and line ends
+  checkline(r, cs);
   std::swap(r.aline, r.prevline);
   r.prevlen = r.alen;
   r.prevchars = r.achars;
 }
 
-void checking_pass(Run &r, InFile &f, QuietWords &quiet, Lookahead *ahead) {
+void checking_pass(Run &r, InFile &f, CheckState &cs, Lookahead *ahead) {
   static_assert(sizeof r.linebuf[0] >= kLineMax + 16);
+  const bool lines = r.listener->wants_lines();
   int stored = 0, text = 0;
   while (flgets(r.aline, kLineMax, f, r.ends, &stored, &text) != nullptr) {
     r.linecnt++;
     lineend_checks(r, r.ends);  // every line, header and footer too
-    if (r.listener != nullptr) r.listener->line(r.linecnt, r.aline, stored);
+    if (lines) r.listener->line(r.linecnt, r.aline, stored);
     if (is_skipped(r)) {
-      if (r.flag(SW_H)) echo_header_field(r);
+      header_field(r);
       continue;
     }
-    check_line(r, quiet, ahead, text, text);
+    check_line(r, cs, ahead, text, text);
   }
 }
 
 // The same for a UTF-8 file, whose lines the checks read as their 8-bit
 // rendering; the queries echo and quote the file's own bytes.
-void checking_pass_utf8(Run &r, InFile &f, QuietWords &quiet, Lookahead *ahead) {
+void checking_pass_utf8(Run &r, InFile &f, CheckState &cs, Lookahead *ahead) {
   static_assert(sizeof r.linebuf[0] >= kLineMax + Utf8Line::kWritePast + 1);
+  const bool lines = r.listener->wants_lines();
   int stored = 0, text = 0;
   while (flgets_utf8(r.aline, kLineMax, f, *r.u, r.ends, &stored, &text) != nullptr) {
     r.linecnt++;
     lineend_checks(r, r.ends);  // every line, header and footer too
-    if (r.listener != nullptr) r.listener->line(r.linecnt, r.u->raw(), r.u->rawlen());
+    if (lines) r.listener->line(r.linecnt, r.u->raw(), r.u->rawlen());
     if (is_skipped(r)) {
-      if (r.flag(SW_H)) echo_header_field(r);
+      header_field(r);
       continue;
     }
-    check_line(r, quiet, ahead, text, r.u->chars_before(text));
+    check_line(r, cs, ahead, text, r.u->chars_before(text));
     std::swap(r.u, r.prevu);
     r.prevraw = r.prevu->raw();  // its text ends at its first NUL, as prevline's
   }
 }
 
-void duplicate_notes(Run &r) {
+void duplicate_notes(Run &r, const WordState &w) {
   for (int k = 0; k < kQwordCount; k++)
-    if (r.dupcnt[k] != 0)
-      r.out->printf(kDuplicateNote, r.utf8 ? r.qword_raw[k] : r.qword[k], r.dupcnt[k], r.dupcnt[k] == 1 ? "" : "s");
+    if (w.dupcnt[k] != 0) report_duplicate(r, r.utf8 ? w.qword_raw[k] : w.qword[k], w.dupcnt[k]);
 }
 
 }  // namespace
 
-int procfile(Run &r, const char *filename) {
+int procfile(Run &r, const Source &source) {
   setup(r);
+  const char *filename = source.name;
   InFile f;
-  InFile::Status s = f.open(filename);
+  InFile::Status s = source.data != nullptr ? f.open_memory(source.data, source.size) : f.open(filename);
   if (s == InFile::CANNOT_OPEN) return cannot_open(r, filename);
-  r.out->printf(kFileHeading, filename);
+  r.listener->begin(filename);
   if (s == InFile::CANNOT_READ) return cannot_read(r, filename);
 
   if (!survey_lines(r, f) || f.error()) return cannot_read(r, filename);
@@ -162,23 +157,25 @@ int procfile(Run &r, const char *filename) {
   if (!f.rewind()) return cannot_read(r, filename);
   if (r.utf8) skip_byte_order_mark(f);
   survey_textstart(r);
-  if (r.listener != nullptr) r.listener->reading(r.utf8);
+  r.listener->reading(r.utf8, r.survey.firstline, r.survey.footerline);
   auto quiet = std::make_unique<QuietWords>();  // the words of this file that drew no query
-  start_checking(r);
+  auto cs = std::make_unique<CheckState>();
+  cs->words.quiet = quiet.get();
+  r.linecnt = 0;
   // Without T few words draw a query, and the walk is seldom needed.
   Lookahead ahead;
-  const bool helped = r.helpers > 0 && r.flag(SW_T) &&
-                      ahead.start({&f, r.utf8, r.pswit[SW_T], r.pswit[SW_X], r.st.firstline, r.st.footerline},
-                                  r.helpers);
+  const bool helped = r.opt.helpers > 0 && r.flag(SW_T) &&
+                      ahead.start({&f, r.utf8, r.opt.pswit[SW_T], r.opt.pswit[SW_X], r.survey.firstline, r.survey.footerline},
+                                  r.opt.helpers);
   if (r.utf8)
-    checking_pass_utf8(r, f, *quiet, helped ? &ahead : nullptr);
+    checking_pass_utf8(r, f, *cs, helped ? &ahead : nullptr);
   else
-    checking_pass(r, f, *quiet, helped ? &ahead : nullptr);
+    checking_pass(r, f, *cs, helped ? &ahead : nullptr);
   ahead.stop();
   if (f.error()) return cannot_read(r, filename);
   f.close();
 
-  if (!r.flag(SW_O)) duplicate_notes(r);
+  duplicate_notes(r, cs->words);
   return EXIT_OK;
 }
 

@@ -28,6 +28,23 @@ InFile::Status InFile::open(const char *name) {
   return ok ? OK : CANNOT_READ;
 }
 
+InFile::Status InFile::open_memory(const char *data, size_t size) {
+  close();
+  static const unsigned char kNone = 0;
+  mem_ = data != nullptr ? reinterpret_cast<const unsigned char *>(data) : &kNone;
+  mem_size_ = data != nullptr ? static_cast<int64_t>(size) : 0;
+  return OK;
+}
+
+ssize_t InFile::read_at(unsigned char *dst, size_t n, int64_t at) const {
+  if (mem_ == nullptr) return pread(fd_, dst, n, at);
+  if (at >= mem_size_) return 0;
+  const size_t left = static_cast<size_t>(mem_size_ - at);
+  if (n > left) n = left;
+  memcpy(dst, mem_ + at, n);
+  return static_cast<ssize_t>(n);
+}
+
 // Copies a stream that cannot be rewound into an unnamed temporary file.
 bool InFile::spool(int from) {
   spool_ = tmpfile();
@@ -54,8 +71,10 @@ bool InFile::share(const InFile &other) { return share(other, 0, INT64_MAX); }
 
 bool InFile::share(const InFile &other, int64_t from, int64_t to) {
   close();
-  if (other.fd_ < 0) return false;
+  if (!other.is_open()) return false;
   fd_ = other.fd_;
+  mem_ = other.mem_;
+  mem_size_ = other.mem_size_;
   owned_ = false;
   begin_ = from;
   limit_ = to;
@@ -63,6 +82,7 @@ bool InFile::share(const InFile &other, int64_t from, int64_t to) {
 }
 
 int64_t InFile::size() const {
+  if (mem_ != nullptr) return mem_size_;
   struct stat sb;
   if (fd_ < 0 || fstat(fd_, &sb) != 0) return -1;
   return static_cast<int64_t>(sb.st_size);
@@ -72,10 +92,12 @@ bool InFile::rewind() {
   pos_ = end_ = 0;
   error_ = false;
   offset_ = begin_;
-  return fd_ >= 0;
+  return is_open();
 }
 
 void InFile::close() {
+  mem_ = nullptr;
+  mem_size_ = 0;
   if (!owned_) {
     owned_ = true;  // another object's file, left open
   } else if (spool_ != nullptr) {
@@ -96,8 +118,8 @@ size_t InFile::fetch(size_t n) {
   memmove(buf_, buf_ + pos_, have);
   pos_ = 0;
   end_ = have;
-  while (end_ < n && fd_ >= 0 && !error_) {
-    ssize_t got = pread(fd_, buf_ + end_, readable(kBlock - end_), offset_);
+  while (end_ < n && is_open() && !error_) {
+    ssize_t got = read_at(buf_ + end_, readable(kBlock - end_), offset_);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) error_ = true;
     if (got <= 0) break;
@@ -109,9 +131,9 @@ size_t InFile::fetch(size_t n) {
 
 bool InFile::fill() {
   pos_ = end_ = 0;
-  if (fd_ < 0 || error_) return false;
+  if (!is_open() || error_) return false;
   for (;;) {
-    ssize_t n = pread(fd_, buf_, readable(kBlock), offset_);
+    ssize_t n = read_at(buf_, readable(kBlock), offset_);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       error_ = true;

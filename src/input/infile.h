@@ -1,4 +1,4 @@
-// The input file, read in large blocks. A file that cannot be read twice
+// The input file, read in large blocks; or a text in memory, read the same way. A file that cannot be read twice
 // (a pipe, a terminal) is first copied to an unnamed temporary file, so
 // that both passes see the same bytes and memory stays small. Reads are
 // made at a place of the object's own, so that several may read one file.
@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <sys/types.h>
 
 namespace scrutext {
 
@@ -20,6 +21,8 @@ class InFile {
   InFile &operator=(const InFile &) = delete;
 
   Status open(const char *name);
+  // Reads the size bytes at data, which stay there while this reads them.
+  Status open_memory(const char *data, size_t size);
   // Reads the file that other has open, from its first byte, with a place
   // of its own: the two read the same bytes and neither moves the other.
   // other stays open while this one reads; this one never closes it.
@@ -64,10 +67,15 @@ class InFile {
     return left < static_cast<int64_t>(n) ? static_cast<size_t>(left > 0 ? left : 0) : n;
   }
   bool spool(int from);
+  bool is_open() const { return fd_ >= 0 || mem_ != nullptr; }
+  // Reads up to n bytes at place at of the file into dst: how many, or -1.
+  ssize_t read_at(unsigned char *dst, size_t n, int64_t at) const;
 
   int fd_ = -1;
   bool owned_ = true;   // false for a shared file, which its owner closes
   FILE *spool_ = nullptr;
+  const unsigned char *mem_ = nullptr;  // the bytes of a text in memory
+  int64_t mem_size_ = 0;
   int64_t begin_ = 0;   // where the bytes read begin
   int64_t offset_ = 0;  // where the next read starts
   int64_t limit_ = INT64_MAX;  // where they end

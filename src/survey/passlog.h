@@ -30,7 +30,7 @@ class PassLog {
 
   // Line number line (counted in the lines read) holds the markers kinds.
   // False when the log is full.
-  void take(ChkState &st, int64_t line, unsigned kinds) {
+  void take(SurveyStats &st, int64_t line, unsigned kinds) {
     if (!logging()) {
       apply(st, line, kinds, *notes_);
     } else if (n_ < kMax) {
@@ -47,27 +47,27 @@ class PassLog {
 
   // The markers of one line, as a pass over the whole file applies them:
   // a footer counts only after a header's marker.
-  static void apply(ChkState &st, int64_t line, unsigned kinds, SurveyNotes &notes) {
+  static void apply(SurveyStats &st, int64_t line, unsigned kinds, SurveyNotes &notes) {
     if ((kinds & SMALL_PRINT) != 0) {
-      if (st.spline != 0) notes.add(kDuplicateHeader);
+      if (st.spline != 0) notes.add(NOTE_DUPLICATE_HEADER);
       st.spline = line + 1;
     }
     if ((kinds & START) != 0) {
-      if (st.nspline != 0) notes.add(kDuplicateHeader);
+      if (st.nspline != 0) notes.add(NOTE_DUPLICATE_HEADER);
       st.nspline = line + 1;
     }
     if ((kinds & FOOTER) != 0 && (st.spline != 0 || st.nspline != 0)) {
       if (st.footerline == 0)
         st.footerline = line;
       else if (st.nspline == 0)
-        notes.add(kDuplicateFooter);
+        notes.add(NOTE_DUPLICATE_FOOTER);
     }
     if (st.spline != 0) st.firstline = st.spline;
     if (st.nspline != 0) st.firstline = st.nspline;
   }
 
   // Applies the log of a part whose first line follows offset lines.
-  void replay(ChkState &st, int64_t offset, SurveyNotes &notes) const {
+  void replay(SurveyStats &st, int64_t offset, SurveyNotes &notes) const {
     for (int k = 0; k < n_; k++) apply(st, offset + log_[k].line, log_[k].kinds, notes);
   }
 

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <thread>
 
+#include "core/lineshape_rule.h"
 #include "core/messages.h"
 #include "input/charclass.h"
 #include "input/linereader.h"
@@ -62,7 +63,7 @@ bool may_be_footer(const char *line) {
 // lines before it are not known: every footer is logged, to count only
 // after a header's marker.
 void survey_markers(Run &r, char *line, size_t llen, PassLog &log) {
-  const ChkState &st = r.st;
+  const SurveyStats &st = r.survey;
   unsigned kinds = 0;
   if (is_smallprint_marker(line, llen)) kinds |= PassLog::SMALL_PRINT;
   if (is_start_marker(line)) kinds |= PassLog::START;
@@ -71,7 +72,7 @@ void survey_markers(Run &r, char *line, size_t llen, PassLog &log) {
     lowerit(line);
     if (is_footer(line)) kinds |= PassLog::FOOTER;
   }
-  if (kinds != 0) log.take(r.st, r.linecnt, kinds);
+  if (kinds != 0) log.take(r.survey, r.linecnt, kinds);
 }
 
 bool has_stop_comma(const unsigned char *line, size_t llen) {
@@ -84,7 +85,7 @@ bool has_stop_comma(const unsigned char *line, size_t llen) {
 
 // The first "--" and the first " -" of the text, found in one walk over
 // its hyphens; the end of the text counts as no space and no hyphen.
-void count_dashes(ChkState &st, const unsigned char *text, size_t llen) {
+void count_dashes(SurveyStats &st, const unsigned char *text, size_t llen) {
   auto at = [text, llen](size_t i) { return i < llen ? text[i] : '\0'; };
   bool pair = false, spaced = false;
   const unsigned char *end = text + llen;
@@ -107,7 +108,7 @@ void count_dashes(ChkState &st, const unsigned char *text, size_t llen) {
 
 // Whether a line may hold a header marker or the footer: a '*', or, once a
 // header marker may have been seen, a j.
-bool may_hold_markers(const ChkState &st, const PassLog &log, const unsigned char *text, size_t llen) {
+bool may_hold_markers(const SurveyStats &st, const PassLog &log, const unsigned char *text, size_t llen) {
   if (memchr(text, '*', llen) != nullptr) return true;
   return (log.logging() || st.spline != 0 || st.nspline != 0) &&
          (memchr(text, 'j', llen) != nullptr || memchr(text, 'J', llen) != nullptr);
@@ -118,7 +119,7 @@ bool may_hold_markers(const ChkState &st, const PassLog &log, const unsigned cha
 // paths, so that the common path stays short.)
 [[gnu::noinline]] void survey_searches(Run &r, const unsigned char *text, size_t llen, const PieceScan &s,
                                        PassLog &log) {
-  ChkState &st = r.st;
+  SurveyStats &st = r.survey;
   if (s.has(PieceScan::STOP_COMMA) && has_stop_comma(text, llen)) st.dotcomma++;
   if (s.has(PieceScan::DASH)) count_dashes(st, text, llen);
   if (!s.has(PieceScan::MARKS) || !may_hold_markers(st, log, text, llen)) return;
@@ -147,7 +148,7 @@ size_t chars_within(const Run &r, const unsigned char *p, size_t from, size_t to
 // still counts against the file in the verdict on text, and its letters
 // are taken back. False when the piece holds no NUL.
 [[gnu::noinline]] bool cut_at_nul(Run &r, const unsigned char *p, const PieceScan &s, PieceScan &cut, PieceForm form) {
-  ChkState &st = r.st;
+  SurveyStats &st = r.survey;
   const void *nul = memchr(p, '\0', s.len);
   if (nul == nullptr) return false;
   const size_t text = static_cast<size_t>(static_cast<const unsigned char *>(nul) - p);
@@ -160,7 +161,7 @@ size_t chars_within(const Run &r, const unsigned char *p, size_t from, size_t to
 }
 
 // Bytes of value 128 or more, and the letters among them.
-[[gnu::noinline]] void count_high(ChkState &st, const unsigned char *line, size_t llen, unsigned &letters) {
+[[gnu::noinline]] void count_high(SurveyStats &st, const unsigned char *line, size_t llen, unsigned &letters) {
   int64_t high = 0;
   for (size_t k = 0; k < llen; k++)
     if (line[k] >= 128) {
@@ -203,7 +204,7 @@ SpecialCount count_specials(const unsigned char *p, size_t llen) {
 [[gnu::noinline]] size_t survey_utf8_text(Run &r, const unsigned char *p, size_t llen, const PieceScan &s,
                                           PassLog &log, unsigned &letters) {
   const SpecialCount c = count_specials(p, llen);
-  r.st.binlen += c.high;
+  r.survey.binlen += c.high;
   letters += c.letters;
   if (!c.reshapes) {
     if (s.has(PieceScan::RARE)) survey_searches(r, p, llen, s, log);
@@ -216,18 +217,11 @@ SpecialCount count_specials(const unsigned char *p, size_t llen) {
   return llen - c.extra;
 }
 
-// Whether the line before one of chars characters is short inside a
-// paragraph: under 55 characters and not indented, after a line of more
-// than 55 and before one of more than two.
-inline bool is_short_line(size_t chars, unsigned lastlen, unsigned lastblen, char laststart) {
-  return chars > 2 && lastlen > 2 && lastlen < 55 && lastblen > 55 && laststart != ' ';
-}
-
 // One piece, as the walk found it at p. The statistics of a line that
 // lacks the rare bytes come from the walk alone.
 inline void survey_piece(Run &r, const unsigned char *p, const PieceScan &found, PassLog &log,
                          PieceForm form = PieceForm::BYTES) {
-  ChkState &st = r.st;
+  SurveyStats &st = r.survey;
   PieceScan cut;
   const PieceScan &s = found.has(PieceScan::MARKS) && cut_at_nul(r, p, found, cut, form) ? cut : found;
   size_t llen = s.has(PieceScan::LF) ? s.len - 1 : s.len;
@@ -248,8 +242,8 @@ inline void survey_piece(Run &r, const unsigned char *p, const PieceScan &found,
   st.totlen += static_cast<int64_t>(chars);
   if (is_short_line(chars, st.lastlen, st.lastblen, st.laststart)) st.shortline++;
   if (llen > 0 && p[llen - 1] <= 32) st.cnt_spacend++;
-  if (chars > 75) st.longline++;
-  if (chars > 80) st.verylongline++;
+  if (chars > kLongLine) st.longline++;
+  if (chars > kVeryLongLine) st.verylongline++;
 
   st.lastblen = st.lastlen;
   st.lastlen = static_cast<unsigned>(chars);
@@ -291,7 +285,7 @@ void survey_bytes(Run &r, InFile &f, PassLog &log, Utf8Check *check) {
     block_bits(p, (n + 63) / 64, bits);
     size_t used;
     const size_t count = lines_of_blocks(n, bits, kPiece, lines, &used);
-    r.st.alphalen += letters_before(bits, used);
+    r.survey.alphalen += letters_before(bits, used);
     if (check != nullptr) check_utf8(check, p, used, any_high(bits, (n + 63) / 64));
     for (size_t k = 0; k < count; k++) {
       survey_piece(r, p, lines[k], log);
@@ -332,7 +326,7 @@ void survey_chars(Run &r, InFile &f, PassLog &log) {
     block_bits(p, (n + 63) / 64, bits);
     size_t used;
     const size_t count = lines_of_blocks(n, bits, kPiece, lines, &used);
-    r.st.alphalen += letters_before(bits, used);
+    r.survey.alphalen += letters_before(bits, used);
     for (size_t k = 0; k < count; k++) {
       survey_piece(r, p, lines[k], log, PieceForm::UTF8);
       p += lines[k].len;
@@ -346,7 +340,7 @@ void survey_chars(Run &r, InFile &f, PassLog &log) {
 
 // Starts the first pass again from the file's first byte.
 bool restart(Run &r, InFile &f) {
-  r.st = ChkState{};
+  r.survey = SurveyStats{};
   r.linecnt = 0;
   return f.rewind();
 }
@@ -408,22 +402,22 @@ void survey_part(Part &p, bool chars, bool check) {
 }
 
 // The statistics that are sums over the lines.
-constexpr int64_t ChkState::*kSums[] = {
-    &ChkState::totlen,   &ChkState::binlen,          &ChkState::alphalen,            &ChkState::shortline,
-    &ChkState::longline, &ChkState::verylongline,    &ChkState::dotcomma,            &ChkState::spacedash,
-    &ChkState::LX_space_emdash, &ChkState::non_LX_space_emdash, &ChkState::cnt_spacend, &ChkState::nulhidden};
+constexpr int64_t SurveyStats::*kSums[] = {
+    &SurveyStats::totlen,   &SurveyStats::binlen,          &SurveyStats::alphalen,            &SurveyStats::shortline,
+    &SurveyStats::longline, &SurveyStats::verylongline,    &SurveyStats::dotcomma,            &SurveyStats::spacedash,
+    &SurveyStats::LX_space_emdash, &SurveyStats::non_LX_space_emdash, &SurveyStats::cnt_spacend, &SurveyStats::nulhidden};
 
 // Adds up the parts' findings in their order into st, the first two lines
 // of each judged with the two lines before them, and applies their markers.
 void add_up(Run &r, std::unique_ptr<Part> *part, int n, SurveyNotes &notes) {
-  ChkState &st = r.st;
+  SurveyStats &st = r.survey;
   int64_t lines = 0;
   unsigned lastlen = 0, lastblen = 0;
   char laststart = ' ';
   for (int k = 0; k < n; k++) {
-    const ChkState &ps = part[k]->run.st;
+    const SurveyStats &ps = part[k]->run.survey;
     const int64_t count = part[k]->run.linecnt;
-    for (int64_t ChkState::*sum : kSums) st.*sum += ps.*sum;
+    for (int64_t SurveyStats::*sum : kSums) st.*sum += ps.*sum;
     for (int i = 0; i < 2 && i < count; i++) {
       const PassLog::Shape &line = part[k]->log.first(i);
       if (is_short_line(line.chars, lastlen, lastblen, laststart)) st.shortline++;
@@ -452,7 +446,7 @@ void add_up(Run &r, std::unique_ptr<Part> *part, int n, SurveyNotes &notes) {
 // over the whole file. *utf8 tells whether the bytes are UTF-8.
 bool survey_in_parts(Run &r, const InFile &f, int64_t begin, bool chars, SurveyNotes &notes, bool *utf8) {
   int64_t start[kMaxParts + 1];
-  const int n = part_starts(f, begin, r.parts < kMaxParts ? r.parts : kMaxParts, r.min_part, start);
+  const int n = part_starts(f, begin, r.opt.parts < kMaxParts ? r.opt.parts : kMaxParts, r.opt.min_part, start);
   if (n < 2) return false;
   std::unique_ptr<Part> part[kMaxParts];
   for (int k = 0; k < n; k++) {
@@ -506,10 +500,10 @@ bool survey_lines(Run &r, InFile &f) {
     }
     if (!r.utf8) {
       if (!held.overflowed()) {
-        held.write(*r.out);
+        held.report_held(r);
         return true;
       }
-      SurveyNotes live(r.out);  // too many to hold: read the file once more
+      SurveyNotes live(&r);  // too many to hold: read the file once more
       if (!restart(r, f)) return false;
       PassLog log(&live);
       survey_bytes(r, f, log, nullptr);
@@ -517,8 +511,8 @@ bool survey_lines(Run &r, InFile &f) {
     }
     if (!restart(r, f)) return false;
   }
-  r.out->puts(kReadAsUtf8);
-  SurveyNotes live(r.out);
+  report_note(r, NOTE_READ_AS_UTF8);
+  SurveyNotes live(&r);
   skip_byte_order_mark(f);
   if (survey_in_parts(r, f, begin, true, live, nullptr)) return true;
   PassLog log(&live);
@@ -527,69 +521,68 @@ bool survey_lines(Run &r, InFile &f) {
 }
 
 bool survey_verdict(Run &r) {
-  ChkState &st = r.st;
-  Output &out = *r.out;
+  SurveyStats &st = r.survey;
   const int64_t lines = r.linecnt;
 
-  if (st.cnt_spacend > 0) out.printf(kWarnSpaceAtEnd, st.cnt_spacend);
+  if (st.cnt_spacend > 0) report_note(r, NOTE_SPACE_AT_END, st.cnt_spacend);
 
   st.warn_dotcomma = 1;
   if (st.dotcomma > 5) {
     st.warn_dotcomma = 0;
-    out.printf(kWarnDotComma, st.dotcomma);
+    report_note(r, NOTE_DOT_COMMA, st.dotcomma);
   }
   st.warn_short = 1;
   if (st.shortline > 50 || st.shortline * 10 > lines) {
     st.warn_short = 0;
-    out.printf(kWarnShortLines, st.shortline);
+    report_note(r, NOTE_SHORT_LINES, st.shortline);
   }
   st.warn_long = 1;
   if (st.longline > 50 || st.longline * 10 > lines) {
     st.warn_long = 0;
-    out.printf(kWarnLongLines, st.longline);
+    report_note(r, NOTE_LONG_LINES, st.longline);
   }
-  if (st.verylongline > 0) out.printf(kWarnVeryLong, st.verylongline);
+  if (st.verylongline > 0) report_note(r, NOTE_VERY_LONG, st.verylongline);
 
   st.warn_dash = 1;
   if (st.spacedash + st.non_LX_space_emdash > st.LX_space_emdash) {
     st.warn_dash = 0;
-    out.printf(kWarnSpacedDashes, st.spacedash + st.non_LX_space_emdash);
+    report_note(r, NOTE_SPACED_DASHES, st.spacedash + st.non_LX_space_emdash);
   }
 
   st.warn_bin = 1;
   if (st.binlen * 4 > st.totlen) {
-    out.puts(kRefuseNotAscii);
+    report_note(r, NOTE_NOT_ASCII);
     return false;
   }
   // Bytes hidden behind NULs are no letters: a file of machine code, whose
   // lines its NUL bytes cut short, is not taken for text.
   if (st.alphalen * 4 < st.totlen + st.nulhidden) {
-    out.puts(kRefuseNotText);
+    report_note(r, NOTE_NOT_TEXT);
     return false;
   }
   if (st.binlen * 100 > st.totlen || st.binlen > 200) {
-    out.puts(kWarnForeign);
+    report_note(r, NOTE_FOREIGN);
     st.warn_bin = 0;
   }
 
   if (st.firstline != 0 && st.footerline != 0)
-    out.puts(kHeaderAndFooter);
+    report_note(r, NOTE_HEADER_AND_FOOTER);
   else if (st.firstline != 0)
-    out.puts(kHeaderNoFooter);
-  out.putc('\n');
+    report_note(r, NOTE_HEADER_NO_FOOTER);
+  r.listener->surveyed();
 
   if (r.flag(SW_V)) {
     st.warn_bin = st.warn_short = st.warn_dotcomma = st.warn_long = st.warn_dash = 1;
-    out.puts(kVerboseOn);
+    report_note(r, NOTE_VERBOSE_ON);
   }
   return true;
 }
 
 void survey_textstart(Run &r) {
-  ChkState &st = r.st;
+  SurveyStats &st = r.survey;
   if (st.footerline > 0 && st.firstline > 0 && st.footerline > st.firstline &&
       st.footerline - st.firstline < 100) {
-    r.out->puts(kNoTextStart);
+    report_note(r, NOTE_NO_TEXT_START);
     st.firstline = 0;
     st.footerline = 0;
   }

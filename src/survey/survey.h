@@ -7,7 +7,7 @@
 
 namespace scrutext {
 
-// Reads every line of f and gathers the statistics into r.st. Decides
+// Reads every line of f and gathers the statistics into r.survey. Decides
 // first whether the file is read as UTF-8 (r.utf8), and says so at the
 // head of the report. False when the file could not be read again.
 bool survey_lines(Run &r, InFile &f);

@@ -1,20 +1,20 @@
-// The findings that the first pass writes as it meets them (a duplicate
-// header or footer), written at once or held back until the pass knows
+// The findings that the first pass reports as it meets them (a duplicate
+// header or footer), reported at once or held back until the pass knows
 // how the file is to be read.
 #pragma once
 
-#include "core/output.h"
+#include "core/report.h"
 
 namespace scrutext {
 
 class SurveyNotes {
  public:
-  // With live set the notes are written there at once; without, held.
-  explicit SurveyNotes(Output *live) : live_(live) {}
+  // With live set the notes are reported in that run at once; without, held.
+  explicit SurveyNotes(Run *live) : live_(live) {}
 
-  void add(const char *note) {
+  void add(int note) {
     if (live_ != nullptr)
-      live_->puts(note);
+      report_note(*live_, note);
     else if (n_ < kHeld)
       held_[n_++] = note;
     else
@@ -22,14 +22,14 @@ class SurveyNotes {
   }
   // More notes came than can be held: they must be found again.
   bool overflowed() const { return overflowed_; }
-  void write(Output &out) const {
-    for (int k = 0; k < n_; k++) out.puts(held_[k]);
+  void report_held(Run &r) const {
+    for (int k = 0; k < n_; k++) report_note(r, held_[k]);
   }
 
  private:
   static constexpr int kHeld = 1024;
-  Output *live_;
-  const char *held_[kHeld] = {};
+  Run *live_;
+  int held_[kHeld] = {};
   int n_ = 0;
   bool overflowed_ = false;
 };

@@ -5,7 +5,7 @@
 //
 //   node view-test.mjs VIEW_BINARY SAMPLE_TEXT [SCREENSHOT.png]
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -116,8 +116,15 @@ async function anchor(browser, url) {
 async function screenshot(browser, url, path) {
   const { page } = await open(browser, url);
   for (let k = 0; k < 3; k++) await page.keyboard.press('n');
+  const shown = await currentMark(page);
+  check(shown && shown.index === 2 && shown.onScreen, 'the picture shows the third query, current and on screen');
   await page.screenshot({ path, fullPage: false });
-  check(true, `screenshot in ${path}`);
+  // A PNG of the window's size: its signature, then the width and height of its header.
+  const png = readFileSync(path);
+  const size = page.viewportSize();
+  check(png.subarray(1, 4).toString() === 'PNG' && png.readUInt32BE(16) === size.width &&
+          png.readUInt32BE(20) === size.height,
+        `screenshot in ${path}, ${size.width}x${size.height}`);
   await page.close();
 }
 

@@ -15,6 +15,7 @@
 #include "core/output.h"
 #include "core/scrutext.h"
 #include "input/infile.h"
+#include "support/checkrun.h"
 #include "tempfile.h"
 #include "input/plainrun.h"
 
@@ -40,13 +41,12 @@ enum Flags { L = 1, E = 2, O = 4 };
 
 Read read_checked(const std::string &bytes, int flags = L | E) {
   TempFile tmp(bytes);
-  auto run = std::make_unique<scrutext::Run>();
-  Output out, err;
-  run->out = &out;
-  run->err = &err;
-  run->pswit[SW_L] = (flags & L) != 0;
-  run->pswit[SW_E] = (flags & E) != 0;
-  run->pswit[SW_O] = (flags & O) != 0;
+  Options o;
+  o.pswit[SW_L] = (flags & L) != 0;
+  o.pswit[SW_E] = (flags & E) != 0;
+  o.pswit[SW_O] = (flags & O) != 0;
+  checkrun::ReportingRun reporting(o);
+  Run *run = reporting.run.get();
   auto file = std::make_unique<InFile>();
   EXPECT_EQ(file->open(tmp.path()), InFile::OK);
 
@@ -61,10 +61,10 @@ Read read_checked(const std::string &bytes, int flags = L | E) {
     got.lines.emplace_back(line, static_cast<size_t>(stored));
     if (lcnt > 100000) break;   // a reader that never reaches the end
   }
-  out.flush();
-  got.report = out.text();
+  got.report = reporting.text();
   got.lineend_count = run->counters[CNT_LINEEND];
-  EXPECT_TRUE(err.text().empty());
+  reporting.err.flush();
+  EXPECT_TRUE(reporting.err.text().empty());
   return got;
 }
 
@@ -148,7 +148,10 @@ TEST_P(LineEnds, LinesAndQueries) {
   Read got = read_checked(c.bytes);
   EXPECT_EQ(got.lines, c.lines);
   EXPECT_EQ(got.report, c.report);
-  EXPECT_EQ(got.lineend_count, 0);   // counters rise only in overview mode
+  // Each query counts, whether or not its text is written.
+  size_t queries = 0;
+  for (size_t at = 0; (at = c.report.find("    Line ", at)) != std::string::npos; at++) queries++;
+  EXPECT_EQ(got.lineend_count, static_cast<int64_t>(queries));
 }
 
 TEST_P(LineEnds, SameLinesWithoutLineEndChecks) {
@@ -183,15 +186,13 @@ TEST(LineReader, OverviewCountsAndWritesNothing) {
 // A run and an open file of the given bytes, for calling flgets directly.
 struct Opened {
   explicit Opened(const std::string &bytes) : tmp(bytes) {
-    run->out = &out;
-    run->err = &out;
     EXPECT_EQ(file->open(tmp.path()), InFile::OK);
   }
   char *next(int *stored) { return flgets(run->aline, kLineMax, *file, run->ends, stored); }
 
   TempFile tmp;
-  std::unique_ptr<scrutext::Run> run = std::make_unique<scrutext::Run>();
-  Output out;
+  checkrun::ReportingRun reporting;
+  Run *run = reporting.run.get();
   std::unique_ptr<InFile> file = std::make_unique<InFile>();
 };
 

@@ -14,31 +14,18 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/summary.h"
-#include "core/output.h"
-#include "core/scrutext.h"
-#include "driver/procfile.h"
+#include "support/checkrun.h"
 #include "tempfile.h"
-#include "testswitches.h"
 
 using namespace scrutext;
-using unit::set_switches;
 using namespace std::string_view_literals;
 
 namespace {
 
 std::string report_of(const char *path, const std::string &switches, int helpers) {
-  auto r = std::make_unique<Run>();
-  Output out, err;
-  r->out = &out;
-  r->err = &err;
-  r->helpers = helpers;
-  set_switches(*r, switches);
-  const int status = procfile(*r, path);
-  EXPECT_EQ(status, EXIT_OK) << path;
-  if (status == EXIT_OK && r->flag(SW_O)) print_summary(*r);
-  out.flush();
-  return out.text();
+  const checkrun::Report r = checkrun::report_of(Source::file(path), checkrun::options_for(switches, helpers));
+  EXPECT_EQ(r.status, EXIT_OK) << path;
+  return r.out;
 }
 
 // Body lines: most hold only quiet words; some hold a typo, a digit in a

@@ -17,6 +17,7 @@
 #include "input/charclass.h"
 #include "input/infile.h"
 #include "survey/survey.h"
+#include "support/checkrun.h"
 
 using namespace scrutext;
 
@@ -278,14 +279,13 @@ Counts surveyed(const std::string &bytes) {
   EXPECT_GE(fd, 0);
   EXPECT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
   close(fd);
-  auto r = std::make_unique<Run>();
-  Output out;
-  r->out = &out;
+  checkrun::ReportingRun reporting;
+  Run *r = reporting.run.get();
   auto f = std::make_unique<InFile>();
   EXPECT_EQ(f->open(path.c_str()), InFile::OK);
   survey_lines(*r, *f);
   unlink(path.c_str());
-  const ChkState &st = r->st;
+  const SurveyStats &st = r->survey;
   return Counts{r->linecnt, st.totlen, st.binlen, st.alphalen, st.nulhidden, st.shortline, st.longline,
                 st.verylongline, st.dotcomma, st.LX_space_emdash, st.non_LX_space_emdash, st.spacedash,
                 st.cnt_spacend, st.nspline, st.footerline};

@@ -13,12 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/summary.h"
-#include "core/output.h"
-#include "core/scrutext.h"
-#include "driver/procfile.h"
+#include "support/checkrun.h"
 #include "tempfile.h"
-#include "testswitches.h"
 
 using namespace scrutext;
 using namespace std::string_view_literals;
@@ -26,17 +22,10 @@ using namespace std::string_view_literals;
 namespace {
 
 std::string report_of(const char *path, const std::string &switches, int parts, int64_t min_part) {
-  auto r = std::make_unique<Run>();
-  Output out, err;
-  r->out = &out;
-  r->err = &err;
-  r->parts = parts;
-  r->min_part = min_part;
-  unit::set_switches(*r, switches);
-  const int status = procfile(*r, path);
-  if (status == EXIT_OK && r->flag(SW_O)) print_summary(*r);
-  out.flush();
-  return out.text() + "\nstatus " + std::to_string(status);
+  Options o = checkrun::options_for(switches, 0, parts);
+  o.min_part = min_part;
+  const checkrun::Report r = checkrun::report_of(Source::file(path), o);
+  return r.out + "\nstatus " + std::to_string(r.status);
 }
 
 // Lines of every shape the first pass counts.

@@ -35,16 +35,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/summary.h"
-#include "cli/switches.h"
-#include "core/messages.h"
-#include "core/output.h"
-#include "core/scrutext.h"
-#include "driver/procfile.h"
-#include "testswitches.h"
+#include "support/checkrun.h"
 
 using namespace scrutext;
-using unit::set_switches;
 
 namespace {
 
@@ -274,9 +267,9 @@ std::string unfit(const std::string &text) {
 // Running the checker in-process, as its main runs it.
 
 // Counts the queries that only UTF-8 texts draw.
-class Utf8OnlyCount : public QueryListener {
+class Utf8OnlyCount : public Listener {
  public:
-  void query(const QueryRecord &rec) override {
+  void query(const QueryEvent &rec) override {
     if (rec.msg == MSG_ENCODING_DAMAGE) damage++;
     if (rec.msg == MSG_QUOTE_FACING) facing++;
   }
@@ -286,41 +279,42 @@ class Utf8OnlyCount : public QueryListener {
 // The report of path as main writes it, summary included. When only is
 // given, the UTF-8-only queries it counted are taken out of the summary's
 // counts.
-std::string report_of(const std::string &path, const std::string &switches, const Utf8OnlyCount *only = nullptr) {
-  auto r = std::make_unique<Run>();
-  Output out, err;
-  r->out = &out;
-  r->err = &err;
-  set_switches(*r, switches);
-  int status = procfile(*r, path.c_str());
-  EXPECT_EQ(status, EXIT_OK) << path;
-  if (status == EXIT_OK && r->flag(SW_O)) {
-    if (only != nullptr) {
-      r->counters[CNT_BIN] -= only->damage;
-      r->counters[CNT_PUNCT] -= only->facing;
+// The text report, with the counts of the summary less those of only.
+class ReportLess : public TextReport {
+ public:
+  ReportLess(Output &out, Output &err, const Options &o, const Utf8OnlyCount *only)
+      : TextReport(out, err, o), only_(only) {}
+  void summary(const SummaryEvent &e) override {
+    int64_t counters[kCounterCount];
+    std::copy(e.counters, e.counters + kCounterCount, counters);
+    if (only_ != nullptr) {
+      counters[CNT_BIN] -= only_->damage;
+      counters[CNT_PUNCT] -= only_->facing;
     }
-    print_summary(*r);
+    TextReport::summary({e.lines_read, e.lines_checked, counters, e.checked});
   }
+
+ private:
+  const Utf8OnlyCount *only_;
+};
+
+std::string report_of(const std::string &path, const std::string &switches, const Utf8OnlyCount *only = nullptr) {
+  Output out, err;
+  const Options o = checkrun::options_for(switches);
+  ReportLess report(out, err, o, only);
+  EXPECT_EQ(check(Source::file(path.c_str()), o, report), EXIT_OK) << path;
   out.flush();
   return out.text();
 }
 
 Utf8OnlyCount utf8_only_queries(const std::string &path, const std::string &switches) {
-  auto r = std::make_unique<Run>();
-  Output out, err;
   Utf8OnlyCount count;
-  r->out = &out;
-  r->err = &err;
-  r->listener = &count;
-  set_switches(*r, switches);
-  EXPECT_EQ(procfile(*r, path.c_str()), EXIT_OK);
+  EXPECT_EQ(check(Source::file(path.c_str()), checkrun::options_for(switches), count), EXIT_OK);
   return count;
 }
 
 bool echoes(const std::string &switches) {
-  auto r = std::make_unique<Run>();
-  set_switches(*r, switches);
-  return r->flag(SW_E);
+  return checkrun::options_for(switches).flag(SW_E);
 }
 
 // ---------------------------------------------------------------------------

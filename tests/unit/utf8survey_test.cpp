@@ -3,6 +3,7 @@
 // UTF-8 anywhere in it), and the statistics of a UTF-8 file: those of its
 // 8-bit rendering, with lengths counted in characters.
 #include "survey/survey.h"
+#include "support/checkrun.h"
 
 #include <gtest/gtest.h>
 
@@ -57,15 +58,15 @@ Surveyed survey(const std::string &bytes) {
   }
   EXPECT_EQ(done, bytes.size());
   if (fd >= 0) close(fd);
-  auto r = std::make_unique<Run>();
-  Output out;
-  r->out = &out;
+  checkrun::ReportingRun reporting;
+  Run *r = reporting.run.get();
+  Output &out = reporting.out;
   auto f = std::make_unique<InFile>();
   EXPECT_EQ(f->open(path.c_str()), InFile::OK);
   EXPECT_TRUE(survey_lines(*r, *f));
   unlink(path.c_str());
   out.flush();
-  const ChkState &st = r->st;
+  const SurveyStats &st = r->survey;
   return {r->utf8,
           Counts{r->linecnt, st.totlen, st.binlen, st.alphalen, st.nulhidden, st.shortline, st.longline,
                  st.verylongline, st.dotcomma, st.LX_space_emdash, st.non_LX_space_emdash, st.spacedash,

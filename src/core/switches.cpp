@@ -1,4 +1,4 @@
-#include "cli/switches.h"
+#include "core/options.h"
 
 namespace scrutext {
 

@@ -1,0 +1,87 @@
+// Running the checker into memory, as the front ends run it: the one
+// helper of the tests for a report, a run of one step, or a switch table.
+#pragma once
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/check.h"
+#include "core/scrutext.h"
+
+namespace scrutext::checkrun {
+
+// The options of a command line's switches, as main sets them.
+// switches: the switches as they are typed, "-v -e" or "".
+inline Options options_for(const std::string &switches, int helpers = 0, int parts = 1) {
+  std::istringstream in(switches);
+  const std::vector<std::string> words{std::istream_iterator<std::string>(in), {}};
+  std::vector<const char *> argv = {"scrutext"};
+  for (const std::string &w : words) argv.push_back(w.c_str());
+  argv.push_back("file");
+  Options o;
+  parse_switches(o.pswit, static_cast<int>(argv.size()), argv.data());
+  adjust_switches(o.pswit);
+  o.helpers = helpers;
+  o.parts = parts;
+  return o;
+}
+
+struct Report {
+  int status;
+  std::string out, err;
+  int64_t counters[kCounterCount] = {};  // the queries of each kind, after a complete check
+};
+
+// The text report, and the counts of its summary.
+class CountingReport : public TextReport {
+ public:
+  CountingReport(Output &out, Output &err, const Options &o, int64_t *counters)
+      : TextReport(out, err, o), counters_(counters) {}
+  void summary(const SummaryEvent &e) override {
+    std::copy(e.counters, e.counters + kCounterCount, counters_);
+    TextReport::summary(e);
+  }
+
+ private:
+  int64_t *counters_;
+};
+
+// The text report of source, as scrutext writes it.
+inline Report report_of(const Source &source, const Options &options) {
+  Output out, err;
+  Report r;
+  CountingReport report(out, err, options, r.counters);
+  r.status = check(source, options, report);
+  out.flush();
+  err.flush();
+  r.out = out.text();
+  r.err = err.text();
+  return r;
+}
+
+inline std::string report_text(const char *path, const std::string &switches, int helpers = 0, int parts = 1) {
+  return report_of(Source::file(path), options_for(switches, helpers, parts)).out;
+}
+
+// A run state whose listener writes the text report into memory, for
+// tests that call one step of the checker themselves.
+struct ReportingRun {
+  explicit ReportingRun(const Options &o = Options()) : report(out, err, o) {
+    run->opt = o;
+    run->listener = &report;
+  }
+  std::string text() {
+    out.flush();
+    return out.text();
+  }
+
+  std::unique_ptr<Run> run = std::make_unique<Run>();
+  Output out, err;
+  TextReport report;
+};
+
+}  // namespace scrutext::checkrun
