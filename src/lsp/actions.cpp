@@ -9,27 +9,31 @@ namespace scrutext::lsp {
 
 namespace {
 
-bool before(const json &a, const json &b) {
-  return a["line"] < b["line"] || (a["line"] == b["line"] && a["character"] < b["character"]);
-}
+bool before(Position a, Position b) { return a.line < b.line || (a.line == b.line && a.character < b.character); }
 
 // Whether two ranges meet; a range of no width meets what holds its place.
-bool meet(const json &a, const json &b) { return !before(a["end"], b["start"]) && !before(b["end"], a["start"]); }
+bool meet(const Range &a, const Range &b) { return !before(a.end, b.start) && !before(b.end, a.start); }
 
 bool names(const json &given, const Diagnostic &d) {
   if (!given.is_object()) return false;
   JudgeKey key;
   if (given.contains("data") && JudgeKey::from_json(given["data"], key)) return key == d.key;
-  return given.value("range", json()) == d.json["range"] && given.value("code", json()) == d.json["code"] &&
-         given.value("message", json()) == d.json["message"];
+  try {
+    Range r = range_at(given, "range");
+    return r.start.line == d.range.start.line && r.start.character == d.range.start.character &&
+           r.end.line == d.range.end.line && r.end.character == d.range.end.character &&
+           given.value("code", json()) == d.code && given.value("message", json()) == d.message;
+  } catch (const BadParams &) {
+    return false;
+  }
 }
 
-json judge_action(const std::string &uri, const json &diagnostic, const JudgeKey &key) {
-  json argument = key.to_json();
+json judge_action(const std::string &uri, const Diagnostic &d) {
+  json argument = d.key.to_json();
   argument["uri"] = uri;
-  return {{"title", "Judge fine: " + diagnostic.value("message", std::string())},
+  return {{"title", "Judge fine: " + d.message},
           {"kind", "quickfix"},
-          {"diagnostics", json::array({diagnostic})},
+          {"diagnostics", json::array({json::parse(d.json)})},
           {"command", {{"title", "Judge fine"}, {"command", kJudgeFine}, {"arguments", json::array({argument})}}}};
 }
 
@@ -41,8 +45,6 @@ json Server::code_actions(const json &params) {
   json actions = json::array();
   auto it = open_.find(uri);
   if (it == open_.end() || !it->second.checked) return actions;
-  json range = {{"start", {{"line", asked.start.line}, {"character", asked.start.character}}},
-                {"end", {{"line", asked.end.line}, {"character", asked.end.character}}}};
   const json none = json::array();
   const json &context = params.contains("context") ? object_at(params, "context") : json::object();
   const json &given = context.contains("diagnostics") && context["diagnostics"].is_array() ? context["diagnostics"] : none;
@@ -52,7 +54,7 @@ json Server::code_actions(const json &params) {
   std::vector<const Diagnostic *> named, in_range;
   for (const Diagnostic &d : it->second.diagnostics) {
     if (!d.judgeable || judgments_->judged_fine(uri, d.key)) continue;
-    if (meet(d.json["range"], range)) in_range.push_back(&d);
+    if (meet(d.range, asked)) in_range.push_back(&d);
     for (const json &g : given)
       if (names(g, d)) {
         named.push_back(&d);
@@ -61,7 +63,7 @@ json Server::code_actions(const json &params) {
   }
   std::set<JudgeKey> offered;  // one action for queries of one key, which it sets aside together
   for (const Diagnostic *d : named.empty() ? in_range : named)
-    if (offered.insert(d->key).second) actions.push_back(judge_action(uri, d->json, d->key));
+    if (offered.insert(d->key).second) actions.push_back(judge_action(uri, *d));
   return actions;
 }
 

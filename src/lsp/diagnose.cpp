@@ -78,38 +78,37 @@ std::vector<Diagnostic> diagnose(const CheckResult &result, std::string_view tex
                                  Encoding e, const std::string &uri) {
   std::vector<Diagnostic> out;
   out.reserve(result.findings.size() + result.queries.size());
-  for (const Finding &f : result.findings) out.push_back({finding_json(f), {}, false});
+  for (const Finding &f : result.findings) {
+    out.push_back({finding_json(f).dump(-1, ' ', false, json::error_handler_t::replace), {}, f.rule,
+                   finding_message(f.text), {}, false});
+  }
+  // A duplicate note goes with the first query of its word.
+  std::map<std::string, std::string> notes;
+  for (const Duplicate &dup : result.duplicates) notes.emplace(dup.word, finding_message(dup.text));
 
   CheckedPlaces places(text, result.utf8);
   Positions positions(text, lines, e);
-  // The first query of each remembered word, for its duplicate note.
-  std::map<std::string, size_t> first_of_word;
   for (const Query &q : result.queries) {
     size_t start = q.column > 0 ? places.at(q.line, q.column) : places.line_start(q.line);
     size_t end = q.at > 0 ? places.at(q.line, q.at + q.extent) : places.line_end(q.line);
     if (end < start) end = places.line_end(q.line);
     if (end < start) end = start;
-    Position a = positions.at(start), b = positions.at(end);
-    Diagnostic d;
-    d.json = {{"range", range_json(a, b)},
+    Range r{positions.at(start), positions.at(end)};
+    size_t line_from = places.line_start(q.line);
+    std::string_view own_line = text.substr(line_from, places.line_end(q.line) - line_from);
+    JudgeKey key{q.rule, q.echo.empty() ? std::string(own_line) : q.echo, q.named};
+    json j = {{"range", range_json(r.start, r.end)},
               {"severity", kSeverityWarning},
               {"code", q.rule},
               {"source", "scrutext"},
-              {"message", q.text}};
-    size_t line_from = places.line_start(q.line);
-    std::string_view own_line = text.substr(line_from, places.line_end(q.line) - line_from);
-    d.key = {q.rule, q.echo.empty() ? std::string(own_line) : q.echo, q.named};
-    d.json["data"] = d.key.to_json();
-    d.judgeable = true;
-    if (q.remembered) first_of_word.emplace(q.named, out.size());
-    out.push_back(std::move(d));
-  }
-  for (const Duplicate &dup : result.duplicates) {
-    auto it = first_of_word.find(dup.word);
-    if (it == first_of_word.end()) continue;
-    json &d = out[it->second].json;
-    d["relatedInformation"] = json::array(
-        {{{"location", {{"uri", uri}, {"range", d["range"]}}}, {"message", finding_message(dup.text)}}});
+              {"message", q.text},
+              {"data", key.to_json()}};
+    auto note = q.remembered ? notes.find(q.named) : notes.end();
+    if (note != notes.end()) {
+      j["relatedInformation"] = json::array({{{"location", {{"uri", uri}, {"range", j["range"]}}}, {"message", note->second}}});
+      notes.erase(note);
+    }
+    out.push_back({j.dump(-1, ' ', false, json::error_handler_t::replace), r, q.rule, q.text, std::move(key), true});
   }
   return out;
 }

@@ -12,12 +12,17 @@
 #include "lsp/checkresult.h"
 #include "lsp/encoding.h"
 #include "lsp/judgment.h"
+#include "lsp/document.h"
 #include "lsp/lines.h"
 
 namespace scrutext::lsp {
 
+// A diagnostic kept as the text the protocol sends, which takes a tenth of
+// the memory of its JSON value; a book may have thousands.
 struct Diagnostic {
-  nlohmann::json json;  // as the protocol sends it
+  std::string json;
+  Range range;
+  std::string code, message;
   JudgeKey key;
   bool judgeable = false;  // a query, which "Judge fine" may set aside
 };

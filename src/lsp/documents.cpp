@@ -17,15 +17,17 @@ json full_report(const std::string &id, json items) {
 
 }  // namespace
 
-void Server::did_open(const json &params) {
-  const json &doc = object_at(params, "textDocument");
+void Server::did_open(json &params) {
+  object_at(params, "textDocument");
+  json &doc = params["textDocument"];
   std::string uri = string_at(doc, "uri");
-  Open open{Document(string_at(doc, "text"), integer_at(doc, "version")), false, {}, 0, {}};
+  int64_t version = integer_at(doc, "version");
+  Open open{Document(take_string(doc, "text"), version), false, {}, 0, {}};
   auto [it, fresh] = open_.insert_or_assign(uri, std::move(open));
   submit(uri, it->second);
 }
 
-void Server::did_change(const json &params) {
+void Server::did_change(json &params) {
   const json &doc = object_at(params, "textDocument");
   std::string uri = string_at(doc, "uri");
   int64_t version = integer_at(doc, "version");
@@ -37,8 +39,8 @@ void Server::did_change(const json &params) {
   auto changes = params.find("contentChanges");
   if (changes == params.end() || !changes->is_array()) throw BadParams("\"contentChanges\" must be an array");
   Open &open = it->second;
-  for (const json &c : *changes) {
-    std::string text = string_at(c, "text");
+  for (json &c : *changes) {
+    std::string text = take_string(c, "text");
     std::optional<Range> range;
     if (c.contains("range")) range = range_at(c, "range");
     if (!open.doc.change(range, text, encoding_))
@@ -91,7 +93,7 @@ void Server::checked(Checked done) {
   open.checked = true;
   open.result_id = ++serial_;
   if (push_) publish(done.job.uri, open);
-  for (const json &id : open.pulls) out_.send(reply(id, report(done.job.uri, open, nullptr)));
+  for (const json &id : open.pulls) answer(id, done.job.uri, open, nullptr);
   open.pulls.clear();
   if (trace_ != "off")
     out_.send(notification("$/logTrace", {{"message", "checked " + done.job.uri + " version " +
@@ -99,22 +101,29 @@ void Server::checked(Checked done) {
                                                           std::to_string(open.diagnostics.size()) + " diagnostics"}}));
 }
 
-json Server::visible(const std::string &uri, const Open &open) const {
-  json items = json::array();
-  for (const Diagnostic &d : open.diagnostics)
-    if (!d.judgeable || !judgments_->judged_fine(uri, d.key)) items.push_back(d.json);
-  return items;
+std::string Server::visible(const std::string &uri, const Open &open) const {
+  std::string items = "[";
+  for (const Diagnostic &d : open.diagnostics) {
+    if (d.judgeable && judgments_->judged_fine(uri, d.key)) continue;
+    if (items.size() > 1) items += ',';
+    items += d.json;
+  }
+  return items + "]";
 }
 
 void Server::publish(const std::string &uri, const Open &open) {
-  out_.send(notification("textDocument/publishDiagnostics",
-                         {{"uri", uri}, {"version", open.doc.version()}, {"diagnostics", visible(uri, open)}}));
+  out_.send_text(R"({"jsonrpc":"2.0","method":"textDocument/publishDiagnostics","params":{"uri":)" + serialize(uri) +
+                 R"(,"version":)" + std::to_string(open.doc.version()) + R"(,"diagnostics":)" + visible(uri, open) + "}}");
 }
 
-json Server::report(const std::string &uri, const Open &open, const json &previous) const {
-  std::string id = std::to_string(open.result_id);
-  if (previous.is_string() && previous.get<std::string>() == id) return {{"kind", "unchanged"}, {"resultId", id}};
-  return full_report(id, visible(uri, open));
+void Server::answer(const json &id, const std::string &uri, const Open &open, const json &previous) {
+  std::string result = std::to_string(open.result_id);
+  if (previous.is_string() && previous.get<std::string>() == result) {
+    out_.send(reply(id, {{"kind", "unchanged"}, {"resultId", result}}));
+    return;
+  }
+  out_.send_text(R"({"jsonrpc":"2.0","id":)" + serialize(id) + R"(,"result":{"kind":"full","resultId":)" +
+                 serialize(result) + R"(,"items":)" + visible(uri, open) + "}}");
 }
 
 bool Server::pull(const json &id, const json &params) {
@@ -129,7 +138,7 @@ bool Server::pull(const json &id, const json &params) {
     open.pulls.push_back(id);
     return false;
   }
-  out_.send(reply(id, report(uri, open, params.value("previousResultId", json()))));
+  answer(id, uri, open, params.value("previousResultId", json()));
   return true;
 }
 

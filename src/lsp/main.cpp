@@ -1,10 +1,12 @@
 // scrutext-lsp: scrutext as a language server, over standard input and output.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "lsp/framing.h"
 #include "lsp/run.h"
@@ -43,6 +45,12 @@ int main(int argc, char **argv) {
     std::fputs(kUsage, std::strcmp(argv[i], "--help") == 0 ? stdout : stderr);
     return std::strcmp(argv[i], "--help") == 0 ? 0 : 1;
   }
+  // Each version of a book is a new block of megabytes. Left to itself,
+  // malloc raises its mmap threshold after the first is freed and keeps
+  // later ones on a heap it does not give back; a fixed threshold returns
+  // each to the system when it goes.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 128 * 1024);
   // A client that goes away must end the server through its input, not kill it.
   std::signal(SIGPIPE, SIG_IGN);
   scrutext::lsp::FdTransport out(1);
@@ -50,8 +58,9 @@ int main(int argc, char **argv) {
   scrutext::lsp::FrameReader reader(read_stdin);
   for (;;) {
     scrutext::lsp::Frame frame = reader.next();
-    int status = server.handle(frame);
+    bool end = frame.end;
+    int status = server.handle(std::move(frame));
     if (status >= 0) return status;
-    if (frame.end) return server.end_status();
+    if (end) return server.end_status();
   }
 }

@@ -25,6 +25,11 @@ std::string string_at(const nlohmann::json &object, const char *key) {
   return v.get<std::string>();
 }
 
+std::string take_string(nlohmann::json &object, const char *key) {
+  string_at(object, key);  // throws where it is no string
+  return std::move(object[key].get_ref<std::string &>());
+}
+
 int64_t integer_at(const nlohmann::json &object, const char *key) {
   const auto &v = member(object, key);
   if (v.is_number_unsigned() && v.get<uint64_t>() <= static_cast<uint64_t>(INT64_MAX)) return v.get<int64_t>();

@@ -19,6 +19,8 @@ struct BadParams : std::runtime_error {
 
 const nlohmann::json &object_at(const nlohmann::json &object, const char *key);
 std::string string_at(const nlohmann::json &object, const char *key);
+// The same, moved out of the object: for a document's text.
+std::string take_string(nlohmann::json &object, const char *key);
 int64_t integer_at(const nlohmann::json &object, const char *key);
 // A position's line and character are integers of 0 or more.
 Position position_at(const nlohmann::json &object, const char *key);

@@ -2,7 +2,7 @@
 
 namespace scrutext::lsp {
 
-Incoming classify(const json &message) {
+Incoming classify(json &message) {
   Incoming in;
   if (!message.is_object()) {
     in.error = "a message must be a JSON object";
@@ -42,7 +42,7 @@ Incoming classify(const json &message) {
       in.error = "params must be an object or an array";
       return in;
     }
-    in.params = *params;
+    in.params = std::move(*params);
   }
   in.kind = id != message.end() && !id->is_null() ? Incoming::request : Incoming::notification;
   return in;

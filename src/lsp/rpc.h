@@ -32,8 +32,9 @@ struct Incoming {
 };
 
 // Sorts out a parsed message: a request (method and id), a notification
-// (method, no id), a response (id, result or error), or invalid.
-Incoming classify(const json &message);
+// (method, no id), a response (id, result or error), or invalid. The params
+// are moved out of the message, which may hold a whole book.
+Incoming classify(json &message);
 
 json reply(const json &id, json result);
 json reply_error(const json &id, int code, const std::string &message);

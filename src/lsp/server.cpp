@@ -24,13 +24,14 @@ Server::Server(Transport &out, Checker::CheckFn check)
       judgments_(std::make_unique<SessionJudgments>()),
       checker_(std::move(check), [this](Checked done) { checked(std::move(done)); }) {}
 
-int Server::handle(const Frame &frame) {
+int Server::handle(Frame frame) {
   if (!frame.error.empty())
     out_.send(reply_error(nullptr, frame.too_large ? kInvalidRequest : kParseError, "scrutext-lsp: " + frame.error));
   if (!frame.has_body) return -1;
   json message;
   try {
     message = json::parse(frame.body);
+    frame.body = std::string();  // a book's text need not be held twice
   } catch (const json::exception &e) {
     out_.send(reply_error(nullptr, kParseError, std::string("scrutext-lsp: the message is no JSON: ") + e.what()));
     return -1;
@@ -38,7 +39,7 @@ int Server::handle(const Frame &frame) {
   return handle_message(message);
 }
 
-int Server::handle_message(const json &message) {
+int Server::handle_message(json &message) {
   Incoming in = classify(message);
   if (in.kind == Incoming::invalid) {
     out_.send(reply_error(in.id, kInvalidRequest, "scrutext-lsp: " + in.error));
@@ -54,7 +55,7 @@ int Server::handle_message(const json &message) {
   return -1;
 }
 
-void Server::request(const Incoming &in) {
+void Server::request(Incoming &in) {
   if (state_ == State::fresh && in.method != "initialize") {
     out_.send(reply_error(in.id, kServerNotInitialized, "the server has not been initialized"));
     return;
@@ -87,7 +88,7 @@ void Server::request(const Incoming &in) {
   }
 }
 
-void Server::notify(const Incoming &in) {
+void Server::notify(Incoming &in) {
   if (state_ != State::running) return;  // before initialize and after shutdown only exit counts
   try {
     if (in.method == "textDocument/didOpen") {

@@ -29,7 +29,7 @@ class Server {
 
   // Handles what one read gave; the process's exit status once the
   // client has said exit, -1 until then.
-  int handle(const Frame &frame);
+  int handle(Frame frame);
   // The exit status when the input ends without exit.
   int end_status() const { return state_ == State::shut_down ? 0 : 1; }
 
@@ -45,23 +45,24 @@ class Server {
     std::vector<json> pulls;  // ids of textDocument/diagnostic requests that wait for them
   };
 
-  int handle_message(const json &message);
-  void request(const Incoming &in);
-  void notify(const Incoming &in);
+  int handle_message(json &message);
+  void request(Incoming &in);
+  void notify(Incoming &in);
   json initialize(const json &params);
   void log(int type, const std::string &message);
 
   // Documents (documents.cpp).
-  void did_open(const json &params);
-  void did_change(const json &params);
+  void did_open(json &params);
+  void did_change(json &params);
   void did_close(const json &params);
   void did_change_configuration(const json &params);
   void submit(const std::string &uri, const Open &open);
   void checked(Checked done);
-  // The diagnostics not judged fine.
-  json visible(const std::string &uri, const Open &open) const;
+  // The diagnostics not judged fine, as a JSON array's text.
+  std::string visible(const std::string &uri, const Open &open) const;
   void publish(const std::string &uri, const Open &open);
-  json report(const std::string &uri, const Open &open, const json &previous) const;
+  // Answers a pull: unchanged since previous, or all the diagnostics.
+  void answer(const json &id, const std::string &uri, const Open &open, const json &previous);
   // Returns false when the answer must wait for the check.
   bool pull(const json &id, const json &params);
   void cancel(const json &params);

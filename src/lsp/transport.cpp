@@ -8,8 +8,9 @@
 
 namespace scrutext::lsp {
 
-void FdTransport::send(const json &message) {
-  std::string out = frame(serialize(message));
+void FdTransport::send_text(std::string body) {
+  std::string out = frame(body);
+  body = std::string();
   std::lock_guard lock(mutex_);
   size_t done = 0;
   while (done < out.size()) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <mutex>
+#include <string>
 
 #include "lsp/rpc.h"
 
@@ -12,14 +13,16 @@ namespace scrutext::lsp {
 class Transport {
  public:
   virtual ~Transport() = default;
-  virtual void send(const json &message) = 0;
+  // A message already serialized, as the many diagnostics of a book are.
+  virtual void send_text(std::string body) = 0;
+  void send(const json &message) { send_text(serialize(message)); }
 };
 
 // Frames each message onto a file descriptor.
 class FdTransport : public Transport {
  public:
   explicit FdTransport(int fd) : fd_(fd) {}
-  void send(const json &message) override;
+  void send_text(std::string body) override;
 
  private:
   int fd_;

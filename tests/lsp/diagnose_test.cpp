@@ -7,6 +7,8 @@ namespace {
 
 using nlohmann::json;
 
+json parsed(const Diagnostic &d) { return json::parse(d.json); }
+
 json range(int64_t l1, int64_t c1, int64_t l2, int64_t c2) {
   return {{"start", {{"line", l1}, {"character", c1}}}, {"end", {{"line", l2}, {"character", c2}}}};
 }
@@ -41,9 +43,9 @@ TEST(Diagnose, RangesInEachEncoding) {
     LineIndex lines(kText);
     auto d = diagnose(sample(), kText, lines, c.e, "file:///b.txt");
     ASSERT_EQ(d.size(), 4u);
-    EXPECT_EQ(d[1].json["range"], c.word) << name(c.e);
-    EXPECT_EQ(d[2].json["range"], c.mark) << name(c.e);
-    EXPECT_EQ(d[3].json["range"], range(0, 0, 0, 5)) << name(c.e);  // names nothing: the whole line
+    EXPECT_EQ(parsed(d[1])["range"], c.word) << name(c.e);
+    EXPECT_EQ(parsed(d[2])["range"], c.mark) << name(c.e);
+    EXPECT_EQ(parsed(d[3])["range"], range(0, 0, 0, 5)) << name(c.e);  // names nothing: the whole line
   }
 }
 
@@ -51,12 +53,12 @@ TEST(Diagnose, FieldsFindingsAndDuplicates) {
   LineIndex lines(kText);
   auto d = diagnose(sample(), kText, lines, Encoding::utf16, "file:///b.txt");
   ASSERT_EQ(d.size(), 4u);
-  EXPECT_EQ(d[0].json["severity"], 3);
-  EXPECT_EQ(d[0].json["range"], range(0, 0, 0, 0));
-  EXPECT_EQ(d[0].json["message"], "This file is UTF-8: checking its characters, not its bytes.");
-  EXPECT_EQ(d[0].json["code"], "read-as-utf8");
+  EXPECT_EQ(parsed(d[0])["severity"], 3);
+  EXPECT_EQ(parsed(d[0])["range"], range(0, 0, 0, 0));
+  EXPECT_EQ(parsed(d[0])["message"], "This file is UTF-8: checking its characters, not its bytes.");
+  EXPECT_EQ(parsed(d[0])["code"], "read-as-utf8");
   EXPECT_FALSE(d[0].judgeable);
-  const json &word = d[1].json;
+  json word = parsed(d[1]);
   EXPECT_EQ(word["severity"], 2);
   EXPECT_EQ(word["source"], "scrutext");
   EXPECT_EQ(word["code"], "query-word");
@@ -64,7 +66,7 @@ TEST(Diagnose, FieldsFindingsAndDuplicates) {
   ASSERT_EQ(word["relatedInformation"].size(), 1u);
   EXPECT_EQ(word["relatedInformation"][0]["message"], "Queried word teh was duplicated 2 times");
   EXPECT_EQ(word["relatedInformation"][0]["location"]["uri"], "file:///b.txt");
-  EXPECT_FALSE(d[2].json.contains("relatedInformation"));
+  EXPECT_FALSE(parsed(d[2]).contains("relatedInformation"));
   // Judged by the line's own text where the query echoes none.
   EXPECT_EQ(d[1].key.line, kText.substr(6, kText.size() - 7));
   EXPECT_EQ(d[1].key.named, "teh");
@@ -78,9 +80,9 @@ TEST(Diagnose, PlacesOutsideTheTextStayInIt) {
   LineIndex lines(text);
   auto d = diagnose(r, text, lines, Encoding::utf16, "u");
   ASSERT_EQ(d.size(), 2u);
-  EXPECT_EQ(d[0].json["range"], range(1, 0, 1, 0));
+  EXPECT_EQ(parsed(d[0])["range"], range(1, 0, 1, 0));
   EXPECT_EQ(d[0].key.line, "\"Come in");
-  EXPECT_EQ(d[1].json["range"], range(0, 3, 0, 3));
+  EXPECT_EQ(parsed(d[1])["range"], range(0, 3, 0, 3));
 }
 
 TEST(Diagnose, FindingMessages) {

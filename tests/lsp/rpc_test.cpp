@@ -26,11 +26,15 @@ TEST(Rpc, Classify) {
       {R"({"jsonrpc":"2.0","id":1})", Incoming::invalid},
       {R"("text")", Incoming::invalid},
   };
-  for (const Case &c : cases) EXPECT_EQ(classify(json::parse(c.message)).kind, c.kind) << c.message;
+  for (const Case &c : cases) {
+    json m = json::parse(c.message);
+    EXPECT_EQ(classify(m).kind, c.kind) << c.message;
+  }
 }
 
 TEST(Rpc, AnInvalidRequestKeepsItsIdForTheError) {
-  Incoming in = classify(json::parse(R"({"jsonrpc":"2.0","id":4,"method":5})"));
+  json m = json::parse(R"({"jsonrpc":"2.0","id":4,"method":5})");
+  Incoming in = classify(m);
   EXPECT_EQ(in.id, 4);
   EXPECT_FALSE(in.error.empty());
 }

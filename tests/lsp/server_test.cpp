@@ -15,9 +15,9 @@ using namespace std::chrono_literals;
 
 class Capture : public Transport {
  public:
-  void send(const json &message) override {
+  void send_text(std::string body) override {
     std::lock_guard lock(m_);
-    sent_.push_back(message);
+    sent_.push_back(json::parse(body));
     cv_.notify_all();
   }
   // The first message not yet taken that pred accepts; null after the wait.
