@@ -45,6 +45,13 @@ class Positions {
   size_t last_offset_ = kNone, last_line_end_ = 0;
 };
 
+std::string ascii_lower(std::string_view s) {
+  std::string out(s);
+  for (char &c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
 json finding_json(const Finding &f) {
   return {{"range", range_json({0, 0}, {0, 0})},
           {"severity", kSeverityInformation},
@@ -82,9 +89,10 @@ std::vector<Diagnostic> diagnose(const CheckResult &result, std::string_view tex
     out.push_back({finding_json(f).dump(-1, ' ', false, json::error_handler_t::replace), {}, f.rule,
                    finding_message(f.text), {}, false});
   }
-  // A duplicate note goes with the first query of its word.
+  // A duplicate note goes with the first query of its word, which the note
+  // names in lower case.
   std::map<std::string, std::string> notes;
-  for (const Duplicate &dup : result.duplicates) notes.emplace(dup.word, finding_message(dup.text));
+  for (const Duplicate &dup : result.duplicates) notes.emplace(ascii_lower(dup.word), finding_message(dup.text));
 
   CheckedPlaces places(text, result.utf8);
   Positions positions(text, lines, e);
@@ -103,7 +111,7 @@ std::vector<Diagnostic> diagnose(const CheckResult &result, std::string_view tex
               {"source", "scrutext"},
               {"message", q.text},
               {"data", key.to_json()}};
-    auto note = q.remembered ? notes.find(q.named) : notes.end();
+    auto note = q.remembered ? notes.find(ascii_lower(q.named)) : notes.end();
     if (note != notes.end()) {
       j["relatedInformation"] = json::array({{{"location", {{"uri", uri}, {"range", j["range"]}}}, {"message", note->second}}});
       notes.erase(note);

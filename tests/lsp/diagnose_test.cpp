@@ -24,8 +24,11 @@ CheckResult sample() {
   r.queries.push_back({"query-word", 2, -1, 21, 3, "teh", "", "Query word teh - not reporting duplicates", true});
   r.queries.push_back({"spaced-punctuation", 2, 29, 29, 1, ".", "", "Spaced punctuation?", false});
   r.queries.push_back({"long-line", 1, -1, -1, 0, "", "", "Long line 80", false});
+  // A remembered word whose note names it in lower case.
+  r.queries.push_back({"query-word", 2, -1, 21, 3, "Ps", "", "Query word Ps - not reporting duplicates", true});
   r.findings.push_back({"read-as-utf8", false, "   --> This file is UTF-8: checking its characters, not its bytes.\n"});
   r.duplicates.push_back({"teh", "\nNote: Queried word teh was duplicated 2 times\n"});
+  r.duplicates.push_back({"ps", "\nNote: Queried word ps was duplicated 1 time\n"});
   return r;
 }
 
@@ -42,7 +45,7 @@ TEST(Diagnose, RangesInEachEncoding) {
   for (const Case &c : cases) {
     LineIndex lines(kText);
     auto d = diagnose(sample(), kText, lines, c.e, "file:///b.txt");
-    ASSERT_EQ(d.size(), 4u);
+    ASSERT_EQ(d.size(), 5u);
     EXPECT_EQ(parsed(d[1])["range"], c.word) << name(c.e);
     EXPECT_EQ(parsed(d[2])["range"], c.mark) << name(c.e);
     EXPECT_EQ(parsed(d[3])["range"], range(0, 0, 0, 5)) << name(c.e);  // names nothing: the whole line
@@ -52,7 +55,7 @@ TEST(Diagnose, RangesInEachEncoding) {
 TEST(Diagnose, FieldsFindingsAndDuplicates) {
   LineIndex lines(kText);
   auto d = diagnose(sample(), kText, lines, Encoding::utf16, "file:///b.txt");
-  ASSERT_EQ(d.size(), 4u);
+  ASSERT_EQ(d.size(), 5u);
   EXPECT_EQ(parsed(d[0])["severity"], 3);
   EXPECT_EQ(parsed(d[0])["range"], range(0, 0, 0, 0));
   EXPECT_EQ(parsed(d[0])["message"], "This file is UTF-8: checking its characters, not its bytes.");
@@ -67,6 +70,7 @@ TEST(Diagnose, FieldsFindingsAndDuplicates) {
   EXPECT_EQ(word["relatedInformation"][0]["message"], "Queried word teh was duplicated 2 times");
   EXPECT_EQ(word["relatedInformation"][0]["location"]["uri"], "file:///b.txt");
   EXPECT_FALSE(parsed(d[2]).contains("relatedInformation"));
+  EXPECT_EQ(parsed(d[4])["relatedInformation"][0]["message"], "Queried word ps was duplicated 1 time");
   // Judged by the line's own text where the query echoes none.
   EXPECT_EQ(d[1].key.line, kText.substr(6, kText.size() - 7));
   EXPECT_EQ(d[1].key.named, "teh");

@@ -5,6 +5,10 @@ import * as rpc from 'vscode-jsonrpc/node.js';
 
 const WAIT_MS = 20000;
 
+// Every server started, so that none outlives a failed test.
+const servers = [];
+export function killAll() { for (const p of servers) if (p.exitCode === null) p.kill(); }
+
 function exited(proc) {
   return new Promise((resolve) => {
     if (proc.exitCode !== null) resolve(proc.exitCode);
@@ -46,6 +50,7 @@ class Inbox {
 export class Client {
   constructor(server) {
     this.proc = spawn(server, [], { stdio: ['pipe', 'pipe', 'inherit'] });
+    servers.push(this.proc);
     this.exit = exited(this.proc);
     this.conn = rpc.createMessageConnection(
       new rpc.StreamMessageReader(this.proc.stdout), new rpc.StreamMessageWriter(this.proc.stdin));
@@ -87,6 +92,7 @@ export class Client {
 export class RawClient {
   constructor(server) {
     this.proc = spawn(server, [], { stdio: ['pipe', 'pipe', 'inherit'] });
+    servers.push(this.proc);
     this.exit = exited(this.proc);
     this.inbox = new Inbox();
     this.reader = new rpc.StreamMessageReader(this.proc.stdout);

@@ -75,7 +75,8 @@ export function differences(diagnostics, rep, text, encoding) {
   if (JSON.stringify(notes) !== JSON.stringify(rep.notes)) out.push(`notes ${JSON.stringify(notes)}, want ${JSON.stringify(rep.notes)}`);
   for (const i of infos) if (i.range.start.line !== 0) out.push(`note "${i.message}" not on the first line`);
   for (const dup of rep.duplicates) {
-    const first = warnings.find((d) => d.message.startsWith(`Query word ${dup.word} `));
+    // The note names the word in lower case.
+    const first = warnings.find((d) => d.message.toLowerCase().startsWith(`query word ${dup.word.toLowerCase()} `));
     const related = first?.relatedInformation?.[0]?.message;
     if (related !== dup.message) out.push(`duplicate note of ${dup.word}: ${related}, want ${dup.message}`);
   }

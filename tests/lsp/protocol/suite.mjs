@@ -2,12 +2,12 @@
 // diagnostics held to scrutext's own text report of the same bytes.
 //   node suite.mjs SERVER SCRUTEXT FIXTURES SAMPLE
 // SCRUTEXT_LSP_BOOKS may name a folder of further books to compare.
-import test from 'node:test';
+import test, { after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { CancellationTokenSource } from 'vscode-jsonrpc/node.js';
-import { Client, RawClient } from './client.mjs';
+import { Client, RawClient, killAll } from './client.mjs';
 import { report, differences } from './report.mjs';
 
 const [server, scrutext, fixtures, sample] = process.argv.slice(2);
@@ -21,6 +21,7 @@ const books = {
   sample: readFileSync(sample).toString('utf8'),
 };
 const uri = (name) => `file:///books/${name}`;
+after(killAll);
 
 // The switches of scrutext that the settings stand for.
 function switches(s = {}) {
