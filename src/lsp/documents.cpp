@@ -126,20 +126,16 @@ void Server::answer(const json &id, const std::string &uri, const Open &open, co
                  serialize(result) + R"(,"items":)" + visible(uri, open) + "}}");
 }
 
-bool Server::pull(const json &id, const json &params) {
+void Server::pull(const json &id, const json &params) {
   std::string uri = document_uri(params);
   auto it = open_.find(uri);
   if (it == open_.end()) {
     out_.send(reply(id, full_report("", json::array())));
-    return true;
+  } else if (!it->second.checked) {
+    it->second.pulls.push_back(id);
+  } else {
+    answer(id, uri, it->second, params.value("previousResultId", json()));
   }
-  Open &open = it->second;
-  if (!open.checked) {
-    open.pulls.push_back(id);
-    return false;
-  }
-  answer(id, uri, open, params.value("previousResultId", json()));
-  return true;
 }
 
 void Server::cancel(const json &params) {

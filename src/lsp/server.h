@@ -63,8 +63,8 @@ class Server {
   void publish(const std::string &uri, const Open &open);
   // Answers a pull: unchanged since previous, or all the diagnostics.
   void answer(const json &id, const std::string &uri, const Open &open, const json &previous);
-  // Returns false when the answer must wait for the check.
-  bool pull(const json &id, const json &params);
+  // Answers at once, or once the check of the latest version is done.
+  void pull(const json &id, const json &params);
   void cancel(const json &params);
   void refresh();
 
