@@ -26,6 +26,13 @@ struct Duplicate {
   std::string note;   // as the report words it, without its line ends
 };
 
+// A field of the skipped header or footer, as scrutext -h echoes it.
+struct HeaderField {
+  int64_t line;
+  const char *name;   // Title, Author, Release Date or Edition
+  std::string text;   // the whole line
+};
+
 struct Book {
   std::string filename;
   std::string findings;            // the first pass's warnings and findings, as the report writes them
@@ -34,6 +41,7 @@ struct Book {
   int64_t lines_read = 0, lines_checked = 0;
   std::vector<Duplicate> duplicates;
   std::vector<ViewQuery> queries;  // in the order of the report
+  std::vector<HeaderField> fields;
   int64_t firstline = 0, footerline = 0;
   // Whether the lines, the query texts and the report's words are UTF-8, and
   // the columns count characters; else every byte is a character.

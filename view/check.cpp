@@ -46,6 +46,10 @@ class Collector : public TextReport {
     c_.book.firstline = first;
     c_.book.footerline = footer;
   }
+  void header_field(const HeaderFieldEvent &e) override {
+    TextReport::header_field(e);
+    c_.book.fields.push_back({e.line, e.field, std::string(e.text)});
+  }
   bool wants_queries() const override { return true; }
   void query(const QueryEvent &e) override {
     c_.book.queries.push_back({e.msg, e.kind, e.line, e.column, std::string(e.text)});

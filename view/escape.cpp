@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "cp1252.h"
 #include "core/check.h"
 
 namespace scrutext::view {
@@ -68,17 +67,8 @@ const std::array<std::string, 256> &html_table() {
 
 // The length of the well-formed UTF-8 sequence at s, or 0 when there is none.
 size_t utf8_length(const unsigned char *s, size_t n) {
-  unsigned char c = s[0];
-  size_t len = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c <= 0xDF ? 2 : 0;
-  if (c >= 0xF5 || len == 0 || len > n) return 0;
-  for (size_t k = 1; k < len; k++)
-    if ((s[k] & 0xC0) != 0x80) return 0;
-  // Overlong forms, surrogates and code points past U+10FFFF.
-  if (c == 0xE0 && s[1] < 0xA0) return 0;
-  if (c == 0xED && s[1] >= 0xA0) return 0;
-  if (c == 0xF0 && s[1] < 0x90) return 0;
-  if (c == 0xF4 && s[1] >= 0x90) return 0;
-  return len;
+  const U8Char c = decode_utf8(s, n);
+  return c.valid ? c.len : 0;
 }
 
 // The bytes that stand for themselves in HTML: printable ASCII but for the markup characters.
@@ -189,9 +179,7 @@ size_t utf8_char_length(const char *s, size_t n) {
 }
 
 size_t utf8_chars(std::string_view s) {
-  size_t chars = 0;
-  for (size_t k = 0; k < s.size(); chars++) k += utf8_char_length(s.data() + k, s.size() - k);
-  return chars;
+  return scrutext::utf8_chars(reinterpret_cast<const unsigned char *>(s.data()), s.size());
 }
 
 void append_html_utf8(std::string &out, const char *s, size_t n) {

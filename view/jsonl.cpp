@@ -2,7 +2,6 @@
 
 #include "findings.h"
 #include "groups.h"
-#include "header.h"
 #include "jsontext.h"
 #include "tally.h"
 
@@ -41,7 +40,7 @@ void put_header(std::string &s, const Book &b) {
   append_json_number(s, b.footerline > 0 ? std::optional<int64_t>(b.footerline) : std::nullopt);
   append_json_key(s, "fields");
   s += '[';
-  std::vector<HeaderField> fields = header_fields(b);
+  const std::vector<HeaderField> &fields = b.fields;
   for (size_t k = 0; k < fields.size(); k++) {
     s += k > 0 ? ",{" : "{";
     append_json_key(s, "line", true);

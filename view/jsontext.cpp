@@ -1,6 +1,5 @@
 #include "jsontext.h"
 
-#include "cp1252.h"
 #include "escape.h"
 #include "core/check.h"
 

@@ -55,11 +55,6 @@ int usage(const std::string &why) {
   return kExitUsage;
 }
 
-std::string with_arg(const char *text, const std::string &arg) {
-  std::string s(text);
-  return s.replace(s.find("%s"), 2, arg);
-}
-
 // The pages' paths in the folder, or why they cannot be made.
 std::string plan_pages(Plan &p, const std::string &dir) {
   std::set<std::string> seen;

@@ -1,13 +1,12 @@
 #include "options.h"
 
 #include <getopt.h>
-#include <sched.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cstring>
-#include <thread>
 
+#include "core/check.h"
 #include "texts.h"
 
 namespace scrutext::view {
@@ -15,12 +14,6 @@ namespace scrutext::view {
 namespace {
 
 constexpr unsigned kMostJobs = 1024;
-
-std::string with_arg(const char *text, const char *arg) {
-  std::string s(text);
-  size_t at = s.find("%s");
-  return at == std::string::npos ? s : s.replace(at, 2, arg);
-}
 
 bool take_format(ViewOptions &o, const char *v) {
   if (strcmp(v, "html") == 0) o.format = Format::html;
@@ -118,10 +111,7 @@ ViewOptions take_view_options(int argc, const char *const *argv) {
 
 unsigned threads_for(unsigned jobs, size_t n) {
   if (jobs == 0) {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    int cores = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 0;
-    jobs = cores > 0 ? static_cast<unsigned>(cores) : std::max(1u, std::thread::hardware_concurrency());
+    jobs = static_cast<unsigned>(usable_cores());
   }
   return static_cast<unsigned>(std::clamp<size_t>(n, 1, jobs));
 }

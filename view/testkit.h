@@ -17,7 +17,6 @@
 #include "check.h"
 #include "support/checkrun.h"
 #include "core/check.h"
-#include "cp1252.h"
 #include "escape.h"
 #include "page.h"
 

@@ -2,6 +2,12 @@
 
 namespace scrutext::view {
 
+std::string with_arg(const char *text, const std::string &arg) {
+  std::string s(text);
+  const size_t at = s.find("%s");
+  return at == std::string::npos ? s : s.replace(at, 2, arg);
+}
+
 const char *const kViewHelp[] = {
   "Usage is: scrutext-view [-setpxlohywv] [--format html|json|sarif] [-j N]\n",
   "                        [--output FILE | --output-dir DIR] filename...\n",

@@ -3,7 +3,12 @@
 // checker's messages.
 #pragma once
 
+#include <string>
+
 namespace scrutext::view {
+
+// text with arg in place of its %s, if it has one.
+std::string with_arg(const char *text, const std::string &arg);
 
 // The help text, one line each, ending in nullptr.
 extern const char *const kViewHelp[];
