@@ -119,6 +119,35 @@ TEST(Check, Utf8PlacesCountCharacters) {
   EXPECT_EQ(word->named, "teh");
 }
 
+// The dashes and marks that a line query is about are named too; a line
+// that is long names nothing.
+TEST(Check, DashesAndMarksAreNamed) {
+  struct Case {
+    const char *line, *rule, *named;
+    int64_t at;
+  } cases[] = {
+      {"She came -- and went.", "spaced-em-dash", "--", 10},
+      {"She came - and went.", "spaced-dash", "-", 10},
+      {", and so she went.", "begins-with-punctuation", ",", 1},
+      {"the cat(s) sat.", "unspaced-bracket", "(", 8},
+  };
+  for (const Case &c : cases) {
+    // Unspaced em dashes outnumber the spaced ones, which are then queried.
+    const Recorder r = heard(std::string("One--two.\r\nThree--four.\r\n") + c.line + "\r\n");
+    const Heard *q = nullptr;
+    for (const Heard &h : r.queries)
+      if (h.rule == c.rule) q = &h;
+    ASSERT_NE(q, nullptr) << c.line;
+    EXPECT_EQ(q->named, c.named) << c.line;
+    EXPECT_EQ(q->at, c.at) << c.line;
+  }
+  const Recorder r = heard("It was the best of times and the worst of times and the age of wisdom and folly.\r\n", "-v");
+  ASSERT_EQ(r.queries.size(), 1u);
+  EXPECT_EQ(r.queries[0].rule, "long-line");
+  EXPECT_EQ(r.queries[0].at, -1);
+  EXPECT_EQ(r.queries[0].extent, 0);
+}
+
 // A carriage return inside a line is named at its position.
 TEST(Check, ACarriageReturnInsideALineIsNamed) {
   const Recorder r = heard("Here it\rends.\r\n");
