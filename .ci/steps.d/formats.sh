@@ -2,11 +2,15 @@
 # The reports of scrutext-view that tools read, through the real validators:
 # the end-to-end runs of the JSON Lines and SARIF reports keep what they
 # write, and tests/formats/validate checks every SARIF log with the SARIF
-# multitool and every JSON line against view/scrutext-view.schema.json.
+# multitool and every JSON line against docs/scrutext-view.schema.json.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-view/formats-test.sh "$build/view/scrutext-view" view/formats-cases sample/librantis-sample.txt "$work/reports"
-tests/formats/validate "$work/reports" view/scrutext-view.schema.json
+mkdir -p "$work/reports"
+for dir in tests/e2e/view-cases/*/; do
+  SCRUTEXT_E2E_KEEP="$work/reports" tests/e2e/run-case "$build/src/view/scrutext-view" "$dir" >/dev/null
+done
+tests/e2e/view-runs.sh "$build/src/view/scrutext-view" tests/e2e/view-books sample/librantis-sample.txt "$work/reports"
+tests/formats/validate "$work/reports" docs/scrutext-view.schema.json

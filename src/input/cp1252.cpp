@@ -12,6 +12,13 @@ constexpr uint16_t kHigh[32] = {
 
 }  // namespace
 
+bool cp1252_defined(unsigned char b) { return b < 128 || b >= 160 || kHigh[b - 128] != 0; }
+
+uint32_t cp1252_char(unsigned char b) {
+  if (!cp1252_defined(b) || b < 128 || b >= 160) return b;
+  return kHigh[b - 128];
+}
+
 int cp1252_byte(uint32_t cp) {
   if (cp < 0x100) return static_cast<int>(cp);
   for (int k = 0; k < 32; k++)

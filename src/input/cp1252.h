@@ -11,4 +11,13 @@ namespace scrutext {
 // Windows-1252 does not hold.
 int cp1252_byte(uint32_t cp);
 
+// The character of byte b: b itself below 128 and from 160 on, the code
+// page's character from 128 to 159. The five bytes the code page leaves
+// undefined (129, 141, 143, 144, 157) give their own value, as browsers
+// read them.
+uint32_t cp1252_char(unsigned char b);
+
+// False for those five undefined bytes.
+bool cp1252_defined(unsigned char b);
+
 }  // namespace scrutext

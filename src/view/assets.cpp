@@ -1,0 +1,178 @@
+#include "view/assets.h"
+
+namespace scrutext::view {
+
+// Groups: g0 line ends, g1 paragraphs and balance, g2 characters and line
+// shape, g3 words, g4 punctuation and HTML. The page writer adds the line
+// height and the height of a full block of lines (.k), which is what lets
+// the browser lay out only the blocks on screen. A line wider than the text
+// wraps under its text, its number hanging in the margin.
+const char kPageStyle[] = R"CSS(
+:root{--g0:#7b4fd6;--g1:#d62839;--g2:#c86a00;--g3:#23883a;--g4:#1f6fd1}
+body{margin:0;font:14px/1.4 system-ui,sans-serif;color:#222;background:#fff;
+  display:grid;grid-template-columns:auto minmax(0,1fr);align-items:start}
+#counts{position:sticky;top:0;max-height:100vh;box-sizing:border-box;overflow:auto;padding:8px 14px 28px;
+  border-right:1px solid #ddd;background:#fafafa}
+@media (max-width:900px){body{display:block}#counts{position:static;max-height:none;border-right:0;border-bottom:1px solid #ddd}}
+header{padding:6px 16px;border-bottom:1px solid #ddd}
+h1{font-size:18px;margin:6px 0;overflow-wrap:anywhere}
+pre.f{margin:4px 0;font:12px/1.5 ui-monospace,"DejaVu Sans Mono",monospace;color:#444;white-space:pre-wrap}
+table.dup{font:12px/1.5 ui-monospace,"DejaVu Sans Mono",monospace;color:#444;margin:2px 0 6px}
+table.dup caption{text-align:left;padding:0 0 1px}
+table.dup td{padding:0;overflow-wrap:anywhere}
+table.dup td.w{padding-right:1ch}table.dup td.n{padding-right:3ch;color:#888}
+table{border-collapse:collapse;font-size:13px;margin:4px 0}
+td{padding:1px 6px}
+td.n{text-align:right;font-variant-numeric:tabular-nums}
+tr.kind td{font-weight:600;padding-top:6px}
+tr.msg td:first-child{padding-left:24px}
+tr.total td{font-weight:600;border-top:1px solid #ccc;padding-top:3px}
+label{cursor:pointer;white-space:nowrap}
+.sw{display:inline-block;width:10px;height:10px;border-radius:2px;margin:0 6px 0 2px;vertical-align:-1px}
+.legend{font-size:12px;color:#555;margin:2px 0 6px;padding:0;list-style:none}
+button{font:inherit;font-size:12px;margin-right:6px}
+.keys{font-size:12px;color:#555;margin:8px 0 0}
+#text{font-size:13px;font-family:ui-monospace,"DejaVu Sans Mono",monospace;padding:8px 1ch 50vh 0}
+#text .k{content-visibility:auto}
+#text>div>div{counter-increment:ln;white-space:pre-wrap;overflow-wrap:anywhere;padding-left:9ch}
+#text>div>div::before{content:counter(ln);display:inline-block;width:7ch;margin-left:-9ch;padding-right:2ch;text-align:right;color:#999;cursor:pointer}
+#text .h{color:#8a8a8a;background:#f2f2f2}
+#text div:target{background:#fff1a8}
+.t{display:inline-block;vertical-align:top}
+.x{color:#b00020;background:#fde7ea}
+.q{display:inline-block;font-size:11px;line-height:14px;margin-left:1ch;padding:0 5px;border:1px solid;border-radius:7px;vertical-align:1px;cursor:pointer}
+.q.cur{outline:2px solid #111;outline-offset:1px}
+.g0.sw{background:var(--g0)}.g0.q{border-color:var(--g0);background:#f0ebfb}.g0.c{background:rgba(123,79,214,.35)}
+.g1.sw{background:var(--g1)}.g1.q{border-color:var(--g1);background:#fbe9eb}.g1.c{background:rgba(214,40,57,.35)}
+.g2.sw{background:var(--g2)}.g2.q{border-color:var(--g2);background:#fcf0e1}.g2.c{background:rgba(200,106,0,.35)}
+.g3.sw{background:var(--g3)}.g3.q{border-color:var(--g3);background:#e7f5ea}.g3.c{background:rgba(35,136,58,.35)}
+.g4.sw{background:var(--g4)}.g4.q{border-color:var(--g4);background:#e6effb}.g4.c{background:rgba(31,111,209,.35)}
+#status{position:fixed;left:0;right:0;bottom:0;background:#222;color:#fff;font:12px/20px ui-monospace,monospace;padding:0 16px;white-space:pre;overflow:hidden;text-overflow:ellipsis}
+#status:empty{display:none}
+)CSS";
+
+// The script stands before the text, so that the table and the keys work
+// while a long text is still loading; it finds the text when it needs it.
+// Toggles hide a message's queries by a class on the body (off26 hides
+// m26); n and p step through the queries that are shown. The queries are in
+// line order on the page; the lines on screen are those at its edges.
+const char kPageScript[] = R"JS(
+(function () {
+  'use strict';
+  var body = document.body;
+  var data = JSON.parse(document.getElementById('scrutext-queries').textContent);
+  var marks = document.getElementsByClassName('q');
+  var boxes = [].slice.call(document.querySelectorAll('#counts input[data-msg]'));
+  var kinds = [].slice.call(document.querySelectorAll('#counts input[data-kind]'));
+  var hidden = {};
+  var current = -1;
+
+  function msgOf(i) { return /\bm(\d+)\b/.exec(marks[i].className)[1]; }
+  function recordOf(i) { return data[+marks[i].getAttribute('data-i')]; }
+  function lineOf(i) { return recordOf(i).line; }
+
+  function apply(box) {
+    var m = box.getAttribute('data-msg');
+    hidden[m] = !box.checked;
+    body.classList.toggle('off' + m, !box.checked);
+  }
+  function sameKind(kind) {
+    return boxes.filter(function (b) { return b.getAttribute('data-of') === kind; });
+  }
+  function syncKind(kind) {
+    var mine = sameKind(kind);
+    var on = mine.filter(function (b) { return b.checked; }).length;
+    kinds.forEach(function (k) {
+      if (k.getAttribute('data-kind') !== kind) return;
+      k.checked = on > 0;
+      k.indeterminate = on > 0 && on < mine.length;
+    });
+  }
+  boxes.forEach(function (b) {
+    b.addEventListener('change', function () { apply(b); syncKind(b.getAttribute('data-of')); });
+  });
+  kinds.forEach(function (k) {
+    k.addEventListener('change', function () {
+      sameKind(k.getAttribute('data-kind')).forEach(function (b) { b.checked = k.checked; apply(b); });
+      k.indeterminate = false;
+    });
+  });
+  function setAll(on) {
+    boxes.forEach(function (b) { b.checked = on; apply(b); });
+    kinds.forEach(function (k) { k.checked = on; k.indeterminate = false; });
+  }
+  document.getElementById('all').addEventListener('click', function () { setAll(true); });
+  document.getElementById('none').addEventListener('click', function () { setAll(false); });
+
+  // The number of the line at height y of the window, 0 if none (the
+  // status bar may cover it).
+  function lineAt(x, y) {
+    var at = document.elementsFromPoint(x, y);
+    for (var k = 0; k < at.length; k++) {
+      var line = at[k].closest('#text [id^="L"]');
+      if (line) return +line.id.slice(1);
+    }
+    return 0;
+  }
+  // The first and the last line on screen: where the window's top or
+  // bottom edge is above the text, or below it, the text's first or last.
+  function screenLines() {
+    var text = document.getElementById('text'), box = text.getBoundingClientRect();
+    var start = box.top + parseFloat(getComputedStyle(text).paddingTop);
+    var last = text.lastElementChild ? +text.lastElementChild.lastElementChild.id.slice(1) : 0;
+    var x = box.left + 1, bottom = window.innerHeight - 1;
+    var first = lineAt(x, 0) || (start > 0 ? 1 : last + 1);
+    return [first, lineAt(x, bottom) || (start > bottom ? 0 : last)];
+  }
+  // The first query at or after line n.
+  function firstFrom(n) {
+    var lo = 0, hi = marks.length;
+    while (lo < hi) {
+      var mid = (lo + hi) >> 1;
+      if (lineOf(mid) < n) lo = mid + 1; else hi = mid;
+    }
+    return lo;
+  }
+  function go(i) {
+    if (current >= 0) marks[current].classList.remove('cur');
+    current = i;
+    var m = marks[i], r = recordOf(i);
+    m.classList.add('cur');
+    m.scrollIntoView({ block: 'center', inline: 'nearest' });
+    document.getElementById('status').textContent = (i + 1) + '/' + data.length + '  L' + r.line +
+      (r.column === null ? '' : ':' + r.column) + '  ' + r.kind + ' \u00b7 ' + r.message;
+  }
+  // From the current query while it is on screen, else from the screen.
+  function step(dir) {
+    if (!document.getElementById('text')) return;
+    var n = marks.length, s = screenLines(), i;
+    if (current >= 0 && lineOf(current) >= s[0] && lineOf(current) <= s[1]) i = current + dir;
+    else i = dir > 0 ? firstFrom(s[0]) : firstFrom(s[1] + 1) - 1;
+    while (i >= 0 && i < n && hidden[msgOf(i)]) i += dir;
+    if (i >= 0 && i < n) go(i);
+  }
+  document.addEventListener('keydown', function (e) {
+    if (e.ctrlKey || e.metaKey || e.altKey) return;
+    var t = e.target;
+    if (t && (t.isContentEditable || t.tagName === 'TEXTAREA' || (t.tagName === 'INPUT' && t.type !== 'checkbox'))) return;
+    if (e.key === 'n' || e.key === 'j') step(1);
+    else if (e.key === 'p' || e.key === 'k') step(-1);
+    else return;
+    e.preventDefault();
+  });
+  // A click on a query makes it the current one; on a line number, the
+  // line's anchor the address.
+  document.addEventListener('click', function (e) {
+    var m = e.target.closest('#text .q');
+    if (m) return go(Array.prototype.indexOf.call(marks, m));
+    var line = e.target.closest('#text [id^="L"]');
+    if (!line) return;
+    var g = getComputedStyle(line, '::before');
+    if (e.clientX - line.getBoundingClientRect().left < parseFloat(g.width) + parseFloat(g.paddingRight))
+      location.hash = line.id;
+  });
+  document.documentElement.setAttribute('data-ready', '');
+})();
+)JS";
+
+}  // namespace scrutext::view

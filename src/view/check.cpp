@@ -1,0 +1,111 @@
+#include "view/check.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace scrutext::view {
+
+namespace {
+
+// The lines before the first and after the last that are not empty.
+std::string trim_blank_lines(const std::string &s) {
+  size_t begin = s.find_first_not_of('\n');
+  if (begin == std::string::npos) return std::string();
+  return s.substr(begin, s.find_last_not_of('\n') - begin + 1);
+}
+
+// Gathers the book from the events of one check, beside the text report
+// that scrutext would write of it.
+class Collector : public TextReport {
+ public:
+  Collector(Output &report, Output &err, const Options &o, Checked &c)
+      : TextReport(report, err, o), overview_(o.flag(SW_O)), c_(c) {
+    c_.book.starts.push_back(0);
+  }
+
+  // Room for a file of this many bytes, so that its lines are not copied as they grow.
+  void reserve(size_t bytes) {
+    c_.book.text.reserve(bytes);
+    c_.book.starts.reserve(bytes / 8 + 2);  // what is never used is never touched
+  }
+
+  void note(const NoteEvent &e) override {
+    TextReport::note(e);
+    c_.findings.push_back(finding_of(e));
+    if (e.level == Level::error) c_.refusal = c_.findings.back();
+    findings_ += e.text;
+  }
+  void surveyed() override {
+    TextReport::surveyed();
+    findings_ += '\n';
+  }
+  void reading(bool utf8, int64_t first, int64_t footer) override {
+    c_.book.utf8 = utf8;
+    c_.book.firstline = first;
+    c_.book.footerline = footer;
+  }
+  void header_field(const HeaderFieldEvent &e) override {
+    TextReport::header_field(e);
+    c_.book.fields.push_back({e.line, e.field, std::string(e.text)});
+  }
+  bool wants_queries() const override { return true; }
+  void query(const QueryEvent &e) override {
+    c_.book.queries.push_back({e.msg, e.kind, e.line, e.column, std::string(e.text)});
+    if (!overview_) TextReport::query(e);
+  }
+  bool wants_lines() const override { return true; }
+  void line(int64_t /*number*/, const char *text, int len) override {
+    c_.book.text.append(text, static_cast<size_t>(len));
+    c_.book.starts.push_back(c_.book.text.size());
+  }
+  void duplicate(const DuplicateEvent &e) override {
+    TextReport::duplicate(e);
+    std::string note(e.text);
+    note.erase(0, note.find_first_not_of('\n'));
+    while (!note.empty() && note.back() == '\n') note.pop_back();
+    c_.book.duplicates.push_back({std::string(e.word), e.count, note});
+    if (!overview_) notes_ += e.text;
+  }
+  void summary(const SummaryEvent &e) override {
+    TextReport::summary(e);
+    Book &b = c_.book;
+    b.lines_read = e.lines_read;
+    b.lines_checked = e.lines_checked;
+    b.checked = trim_blank_lines(std::string(e.checked));
+    b.checked.erase(0, b.checked.find_first_not_of(' '));
+    b.findings = trim_blank_lines(findings_);
+    b.notes = trim_blank_lines(notes_);
+  }
+
+ private:
+  bool overview_;
+  Checked &c_;
+  std::string findings_, notes_;  // as the report words them
+};
+
+}  // namespace
+
+Checked check_file(const int (&pswit)[kSwitchCount], const char *name) {
+  Checked c;
+  Options o;
+  std::copy(std::begin(pswit), std::end(pswit), std::begin(o.pswit));
+  auto report = std::make_unique<Output>();
+  auto err = std::make_unique<Output>();
+  Collector collect(*report, *err, o, c);
+  struct stat st;
+  if (stat(name, &st) == 0 && S_ISREG(st.st_mode)) collect.reserve(static_cast<size_t>(st.st_size));
+  c.ok = check(Source::file(name), o, collect) == EXIT_OK;
+  c.book.filename = name;
+  report->flush();
+  err->flush();
+  if (!c.ok) {
+    c.report = report->text();
+    c.book = Book();
+  }
+  c.err = err->text();
+  return c;
+}
+
+}  // namespace scrutext::view

@@ -1,0 +1,343 @@
+#include "view/page.h"
+
+#include <nettle/base64.h>
+#include <nettle/sha2.h>
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "view/assets.h"
+#include "core/check.h"
+#include "view/escape.h"
+#include "view/groups.h"
+#include "view/tally.h"
+#include "view/texts.h"
+
+namespace scrutext::view {
+
+namespace {
+
+constexpr size_t kFlushAt = 1 << 16;
+constexpr size_t kBadgeAlign = 76;   // at most this many characters of text before a line's queries
+constexpr size_t kDuplicatesPerRow = 8;
+
+// A query's place: the line it is shown at, kept within the file.
+size_t shown_line(const Book &b, const ViewQuery &q) {
+  int64_t n = std::max<int64_t>(static_cast<int64_t>(b.line_count()), 1);
+  return static_cast<size_t>(std::clamp<int64_t>(q.line, 1, n));
+}
+
+// The queries in the order of the page: by line, in report order within a line.
+std::vector<size_t> page_order(const Book &b) {
+  std::vector<size_t> order(b.queries.size());
+  for (size_t k = 0; k < order.size(); k++) order[k] = k;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t x, size_t y) { return shown_line(b, b.queries[x]) < shown_line(b, b.queries[y]); });
+  return order;
+}
+
+// Text of the book, or of the report on it, as HTML: read as the book is written.
+void append_text(std::string &s, const Book &b, std::string_view t) {
+  if (b.utf8) append_html_utf8(s, t);
+  else append_html(s, t);
+}
+
+// Its width in characters.
+size_t width_of(const Book &b, std::string_view t) { return b.utf8 ? utf8_chars(t) : t.size(); }
+
+std::string_view trimmed(std::string_view s) {
+  size_t begin = s.find_first_not_of(' ');
+  if (begin == std::string_view::npos) return {};
+  return s.substr(begin, s.find_last_not_of(' ') - begin + 1);
+}
+
+// A message's label in the table, as HTML: its text with the argument
+// left out.
+std::string message_label(int msg) {
+  std::string s;
+  append_html(s, kMessages[msg].text);
+  size_t pct = s.find('%');
+  if (pct != std::string::npos) s.replace(pct, 2, "\xE2\x80\xA6");  // an ellipsis
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
+}
+
+std::string mark_classes(const char *what, int msg) {
+  return std::string(what) + " g" + std::to_string(group_of(msg)) + " m" + std::to_string(msg);
+}
+
+size_t widest_line(const Book &b) {
+  size_t widest = 0;
+  for (size_t n = 1; n <= b.line_count(); n++) widest = std::max(widest, width_of(b, b.line(n)));
+  return widest;
+}
+
+// Where the queries of a line begin: after the book's widest line, or
+// after kBadgeAlign characters when lines are longer than that.
+size_t badge_column(const Book &b) { return std::min(kBadgeAlign, widest_line(b)); }
+
+// A line wider than the text pane wraps within it, so the page is never
+// wider than the window; every other line is one line high.
+std::string page_style(const Book &b) {
+  std::string s = kPageStyle;
+  std::string px = std::to_string(kLinePixels) + "px";
+  s += "#text{line-height:" + px + "}\n";
+  s += "#text>div>div{min-height:" + px + "}\n";
+  s += ".t{min-width:min(" + std::to_string(badge_column(b)) + "ch,100%)}\n";
+  s += "#text .k{contain-intrinsic-size:auto " + std::to_string(kLinePixels * kBlockLines) + "px}\n";
+  // Line numbers are counted, not written: each block starts its count anew
+  // at its first line, since a block laid out only on screen keeps its
+  // counters to itself and sees none from outside.
+  for (size_t k = 0; k * kBlockLines < b.line_count(); k++)
+    s += "#text>div:nth-child(" + std::to_string(k + 1) + ")>:first-child{counter-reset:ln " +
+         std::to_string(k * kBlockLines) + "}\n";
+  for (int m = 0; m < kMsgCount; m++) {
+    std::string off = ".off" + std::to_string(m) + " .m" + std::to_string(m);
+    s += off + ".q{display:none}" + off + ".c{background:none}\n";
+  }
+  return s;
+}
+
+void put_head(std::string &s, const Book &b, const std::string &style) {
+  s += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
+  s += "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; base-uri 'none'; "
+       "form-action 'none'; style-src ";
+  s += csp_hash(style);
+  s += "; script-src ";
+  s += csp_hash(kPageScript);
+  s += "\">\n<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
+  append_html_name(s, b.filename);
+  s += kTitleSuffix;
+  s += "</title>\n<style>";
+  s += style;
+  s += "</style>\n</head>\n<body>\n";
+}
+
+// The report's notes of the queried words that came again, each word
+// with the times it did: a table of a few to a row, where the report
+// gives each a paragraph. There are none where the report writes none.
+void put_duplicates(std::string &s, const Book &b) {
+  if (b.notes.empty()) return;
+  s += "<table class=\"dup\">\n<caption>";
+  s += kDuplicatesCaption;
+  s += "</caption>\n";
+  size_t n = b.duplicates.size();
+  for (size_t k = 0; k < n; k++) {
+    if (k % kDuplicatesPerRow == 0) s += "<tr>";
+    s += "<td class=\"w\">";
+    append_text(s, b, b.duplicates[k].word);
+    s += "</td><td class=\"n\">";
+    s += std::to_string(b.duplicates[k].count);
+    s += "</td>";
+    if (k % kDuplicatesPerRow == kDuplicatesPerRow - 1 || k + 1 == n) s += "</tr>\n";
+  }
+  s += "</table>\n";
+}
+
+void put_heading(std::string &s, const Book &b) {
+  s += "<div id=\"book\">\n<header>\n<h1>";
+  append_html_name(s, b.filename);
+  s += "</h1>\n<pre class=\"f\">";
+  for (const std::string *part : {&b.findings, &b.checked}) {
+    std::string_view rest = *part;
+    while (!rest.empty()) {
+      size_t end = std::min(rest.find('\n'), rest.size());
+      append_text(s, b, rest.substr(0, end));
+      s += '\n';
+      rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+  }
+  s += "</pre>\n";
+  put_duplicates(s, b);
+  s += "</header>\n";
+}
+
+void put_count_cell(std::string &s, int64_t n) {
+  s += "<td class=\"n\">";
+  s += std::to_string(n);
+  s += "</td></tr>\n";
+}
+
+void put_counts(std::string &s, const Tally &t) {
+  s += "<nav id=\"counts\">\n<ul class=\"legend\">";
+  for (int g = 0; g < kGroupCount; g++) {
+    s += "<li><i class=\"sw g" + std::to_string(g) + "\"></i>";
+    s += kGroupNames[g];
+    s += "</li>";
+  }
+  s += "</ul>\n<table>\n";
+  for (int kind = 0; kind < kCounterCount; kind++) {
+    if (t.by_kind[kind] == 0) continue;
+    std::string k = std::to_string(kind);
+    s += "<tr class=\"kind\"><td><label><input type=\"checkbox\" checked data-kind=\"" + k + "\">";
+    append_html(s, kind_label(kind));
+    s += "</label></td>";
+    put_count_cell(s, t.by_kind[kind]);
+    for (int m = 0; m < kMsgCount; m++) {
+      if (kMessages[m].counter != kind || t.by_msg[m] == 0) continue;
+      s += "<tr class=\"msg\"><td><label><input type=\"checkbox\" checked data-msg=\"" + std::to_string(m) +
+           "\" data-of=\"" + k + "\"><i class=\"sw g" + std::to_string(group_of(m)) + "\"></i>";
+      s += message_label(m);
+      s += "</label></td>";
+      put_count_cell(s, t.by_msg[m]);
+    }
+  }
+  s += "<tr class=\"total\"><td>";
+  append_html(s, trimmed(kSummaryTotal));
+  s += "</td>";
+  put_count_cell(s, t.total);
+  s += "</table>\n<p><button id=\"all\" type=\"button\">";
+  s += kShowAll;
+  s += "</button><button id=\"none\" type=\"button\">";
+  s += kShowNone;
+  s += "</button></p>\n<p class=\"keys\">";
+  s += kKeysHint;
+  s += "</p>\n</nav>\n";
+}
+
+// The columns of a line's queries, 0-based, as places in its bytes: in
+// a UTF-8 book each column is a character, found in one walk along the
+// line. cols is in the order of its columns; past the end is the end.
+void columns_to_places(std::vector<std::pair<size_t, int>> &cols, const Book &b, std::string_view text) {
+  size_t chr = 0, at = 0;
+  for (auto &col : cols) {
+    if (!b.utf8) {
+      col.first = std::min(col.first, text.size());
+      continue;
+    }
+    for (; chr < col.first && at < text.size(); chr++) at += utf8_char_length(text.data() + at, text.size() - at);
+    col.first = at;
+  }
+}
+
+// A line's text with each query's column marked: the character under a
+// column is wrapped once for each query at it; columns past the end mark a space after it.
+void put_marked_text(std::string &s, const Book &b, std::string_view text, const size_t *first, const size_t *last) {
+  std::vector<std::pair<size_t, int>> cols;  // 0-based column, then place; message
+  for (const size_t *k = first; k != last; k++) {
+    const ViewQuery &q = b.queries[*k];
+    if (q.column >= 1) cols.push_back({static_cast<size_t>(q.column - 1), q.msg});
+  }
+  std::stable_sort(cols.begin(), cols.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
+  columns_to_places(cols, b, text);
+  s += "<span class=t>";
+  size_t pos = 0;
+  for (size_t c = 0; c < cols.size();) {
+    size_t at = cols[c].first, open = 0;
+    append_text(s, b, text.substr(pos, at - pos));
+    for (; c < cols.size() && cols[c].first == at; c++, open++) s += "<span class=\"" + mark_classes("c", cols[c].second) + "\">";
+    size_t len = at == text.size() ? 0 : b.utf8 ? utf8_char_length(text.data() + at, text.size() - at) : 1;
+    if (len > 0) append_text(s, b, text.substr(at, len));
+    else s += ' ';
+    for (; open > 0; open--) s += "</span>";
+    pos = at + len;
+  }
+  append_text(s, b, text.substr(pos));
+  s += "</span>";
+}
+
+void put_badges(std::string &s, const Book &b, const size_t *first, const size_t *last) {
+  for (const size_t *k = first; k != last; k++) {
+    const ViewQuery &q = b.queries[*k];
+    s += "<span class=\"" + mark_classes("q", q.msg) + "\" data-i=" + std::to_string(*k) + ">";
+    append_text(s, b, q.text);
+    s += "</span>";
+  }
+}
+
+void put_number(std::string &s, size_t n) {
+  char digits[24];
+  auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  s.append(digits, static_cast<size_t>(end - digits));
+}
+
+void put_line(std::string &s, const Book &b, size_t n, const size_t *first, const size_t *last) {
+  s += "<div id=L";
+  put_number(s, n);
+  if (b.skipped(static_cast<int64_t>(n))) s += " class=h";
+  s += '>';
+  if (first == last) {
+    append_text(s, b, b.line(n));
+  } else {
+    put_marked_text(s, b, b.line(n), first, last);
+    put_badges(s, b, first, last);
+  }
+  s += "</div>\n";
+}
+
+// The page is written in pieces, so that it is never held whole.
+void flush_when_full(Output &out, std::string &s) {
+  if (s.size() < kFlushAt) return;
+  out.write(s.data(), s.size());
+  s.clear();
+}
+
+void put_text(Output &out, std::string &s, const Book &b, const std::vector<size_t> &order) {
+  s += "<main id=\"text\">\n";
+  size_t lines = b.line_count();
+  const size_t *q = order.data(), *end = order.data() + order.size();
+  for (size_t n = 1; n <= lines; n++) {
+    if ((n - 1) % kBlockLines == 0) s += n - 1 + kBlockLines <= lines ? "<div class=\"k\">\n" : "<div class=\"b\">\n";
+    const size_t *first = q;
+    while (q != end && shown_line(b, b.queries[*q]) == n) q++;
+    put_line(s, b, n, first, q);
+    if (n % kBlockLines == 0 || n == lines) s += "</div>\n";
+    flush_when_full(out, s);
+  }
+  s += "</main>\n</div>\n<div id=\"status\"></div>\n";
+}
+
+void put_data(Output &out, std::string &s, const Book &b) {
+  s += "<script type=\"application/json\" id=\"scrutext-queries\">[";
+  std::string kinds[kCounterCount];
+  for (int k = 0; k < kCounterCount; k++) {
+    std::string label = kind_label(k);
+    append_json_string(kinds[k], label.data(), label.size());
+  }
+  for (size_t k = 0; k < b.queries.size(); k++) {
+    const ViewQuery &q = b.queries[k];
+    s += k == 0 ? "\n" : ",\n";
+    s += "{\"line\":" + std::to_string(q.line) + ",\"column\":";
+    s += q.column < 0 ? "null" : std::to_string(q.column);
+    s += ",\"kind\":" + kinds[q.counter] + ",\"message\":";
+    if (b.utf8) append_json_string_utf8(s, q.text.data(), q.text.size());
+    else append_json_string(s, q.text.data(), q.text.size());
+    s += '}';
+    flush_when_full(out, s);
+  }
+  s += "\n]</script>\n";
+}
+
+}  // namespace
+
+std::string csp_hash(std::string_view text) {
+  sha256_ctx ctx;
+  sha256_init(&ctx);
+  sha256_update(&ctx, text.size(), reinterpret_cast<const uint8_t *>(text.data()));
+  uint8_t digest[SHA256_DIGEST_SIZE];
+  sha256_digest(&ctx, sizeof digest, digest);
+  char base64[BASE64_ENCODE_RAW_LENGTH(SHA256_DIGEST_SIZE)];
+  base64_encode_raw(base64, sizeof digest, digest);
+  return "'sha256-" + std::string(base64, sizeof base64) + "'";
+}
+
+void write_page(Output &out, const Book &book) {
+  std::vector<size_t> order = page_order(book);
+  std::string s;
+  s.reserve(2 * kFlushAt);
+  put_head(s, book, page_style(book));
+  put_counts(s, tally(book.queries));
+  // The data and the script come before the text, so that they work while it loads.
+  put_data(out, s, book);
+  s += "<script>";
+  s += kPageScript;
+  s += "</script>\n";
+  put_heading(s, book);
+  put_text(out, s, book, order);
+  s += "</body>\n</html>\n";
+  out.write(s.data(), s.size());
+}
+
+}  // namespace scrutext::view

@@ -1,0 +1,20 @@
+// The page of a book: one HTML file with the book's text, its queries in
+// place and as data, their counts, and its style and script inline.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "view/book.h"
+#include "core/check.h"
+
+namespace scrutext::view {
+
+void write_page(Output &out, const Book &book);
+
+// The source of text in the page's content security policy, 'sha256-BASE64':
+// the policy names the hash of the page's own style and script, so that
+// nothing else on the page can run or restyle it, whatever the book holds.
+std::string csp_hash(std::string_view text);
+
+}  // namespace scrutext::view

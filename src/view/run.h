@@ -1,0 +1,30 @@
+// What a command line of scrutext-view asks for, and the run that does it:
+// each file checked on a thread of a pool, the output in the order given.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/check.h"
+#include "view/options.h"
+
+namespace scrutext::view {
+
+// What the command line asks for, once it is known to be sound.
+struct Plan {
+  Format format = Format::html;
+  const char *output = nullptr;
+  std::vector<std::string> files;
+  std::vector<std::string> pages;  // with --output-dir: the page of each file
+  int pswit[kSwitchCount] = {};
+  std::string cwd;               // the folder the run started in
+};
+
+// The plan of a command line, or why it is wrong.
+std::string make_plan(const ViewOptions &o, Plan &p);
+
+// Checks every file of the plan with the given threads and writes the
+// output; the exit status of the whole run.
+int run_plan(const Plan &p, unsigned threads);
+
+}  // namespace scrutext::view

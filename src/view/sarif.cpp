@@ -1,0 +1,182 @@
+#include "view/sarif.h"
+
+#include <cstdio>
+
+#include "view/findings.h"
+#include "view/groups.h"
+#include "view/jsontext.h"
+#include "view/rules.h"
+#include "view/uri.h"
+
+#ifndef SCRUTEXT_VERSION
+#define SCRUTEXT_VERSION "0"
+#endif
+
+namespace scrutext::view {
+
+namespace {
+
+const char *level_name(Level l) {
+  switch (l) {
+    case Level::warning: return "warning";
+    case Level::note: return "note";
+    case Level::error: return "error";
+  }
+  return "none";
+}
+
+// The index of a rule in the driver's rules: the queries' rules by message
+// id, then the notes' rules.
+size_t rule_index(const Rule &rule) {
+  for (size_t k = 0; k < kNoteRuleCount; k++)
+    if (&kNoteRules[k] == &rule) return kMsgCount + k;
+  for (int m = 0; m < kMsgCount; m++)
+    if (&query_rule(m) == &rule) return static_cast<size_t>(m);
+  return 0;
+}
+
+void put_descriptor(std::string &s, const Rule &rule, const char *kind) {
+  s += "{\"id\":\"";
+  s += rule.id;
+  s += "\",\"shortDescription\":{\"text\":";
+  append_json_text(s, rule_label(rule));
+  s += "},\"defaultConfiguration\":{\"level\":\"";
+  s += level_name(rule.level);
+  s += "\"}";
+  if (kind != nullptr) {
+    s += ",\"properties\":{\"kind\":";
+    append_json_text(s, kind);
+    s += '}';
+  }
+  s += '}';
+}
+
+std::string driver() {
+  std::string s = "{\"name\":\"scrutext\",\"version\":\"" SCRUTEXT_VERSION "\",\"rules\":[\n";
+  for (int m = 0; m < kMsgCount; m++) {
+    put_descriptor(s, query_rule(m), kind_label(kMessages[m].counter).c_str());
+    s += ",\n";
+  }
+  for (size_t k = 0; k < kNoteRuleCount; k++) {
+    put_descriptor(s, kNoteRules[k], nullptr);
+    s += k + 1 < kNoteRuleCount ? ",\n" : "\n";
+  }
+  s += "],\"notifications\":[\n";
+  for (size_t k = 0; k < kRefusalRuleCount; k++) {
+    put_descriptor(s, kRefusalRules[k], nullptr);
+    s += k + 1 < kRefusalRuleCount ? ",\n" : "\n";
+  }
+  return s + "]}";
+}
+
+// Where a result stands: at a line (and a column), or, with line 0, in
+// lines 1 to last: the whole file.
+void put_location(std::string &s, const ArtifactUri &uri, int64_t line, int64_t column, int64_t last = 0) {
+  s += "[{\"physicalLocation\":{\"artifactLocation\":{\"uri\":";
+  append_json_text(s, uri.uri);
+  if (uri.relative) {
+    append_json_key(s, "uriBaseId");
+    append_json_text(s, kUriBase);
+  }
+  s += '}';
+  if (line >= 1) {
+    s += ",\"region\":{\"startLine\":" + std::to_string(line);
+    if (column >= 1) s += ",\"startColumn\":" + std::to_string(column);
+    s += '}';
+  } else if (last >= 1) {
+    s += ",\"region\":{\"startLine\":1,\"endLine\":" + std::to_string(last) + '}';
+  }
+  s += "}}]";
+}
+
+// A result whose message is already JSON.
+void put_result(std::string &s, const Rule &rule, const std::string &message, const ArtifactUri &uri, int64_t line,
+                int64_t column, int64_t last = 0) {
+  if (!s.empty()) s += ",\n";
+  s += "{\"ruleId\":\"";
+  s += rule.id;
+  s += "\",\"ruleIndex\":" + std::to_string(rule_index(rule)) + ",\"level\":\"";
+  s += level_name(rule.level);
+  s += "\",\"message\":{\"text\":" + message + "},\"locations\":";
+  put_location(s, uri, line, column, last);
+  s += '}';
+}
+
+
+}  // namespace
+
+std::string sarif_results(const Checked &c, const std::string &name, const std::string &cwd) {
+  std::string s;
+  if (!c.ok) return s;
+  const Book &b = c.book;
+  ArtifactUri uri = artifact_uri(name, cwd);
+  for (const Finding &f : c.findings) {
+    std::string m;
+    append_json_text(m, f.message);
+    put_result(s, *f.rule, m, uri, 0, 0, b.lines_read);
+  }
+  for (const ViewQuery &q : b.queries) {
+    std::string m;
+    append_json_book(m, b.utf8, q.text);
+    put_result(s, query_rule(q.msg), m, uri, q.line, q.column);
+  }
+  for (const Duplicate &d : b.duplicates) {
+    std::string m;
+    append_json_book(m, b.utf8, d.note);
+    put_result(s, note_rule(NOTE_DUPLICATE_WORD), m, uri, 0, 0, b.lines_read);
+  }
+  return s;
+}
+
+std::string sarif_notification(const Checked &c, const std::string &name, const std::string &cwd) {
+  const Finding &why = c.refusal;
+  size_t index = static_cast<size_t>(why.rule - kRefusalRules);
+  std::string s = "{\"descriptor\":{\"id\":\"";
+  s += why.rule->id;
+  s += "\",\"index\":" + std::to_string(index) + "},\"level\":\"error\",\"message\":{\"text\":";
+  append_json_text(s, why.message);
+  s += "},\"locations\":";
+  put_location(s, artifact_uri(name, cwd), 0, 0);
+  return s + '}';
+}
+
+void SarifLog::begin(const std::string &cwd) {
+  std::string s =
+      "{\"$schema\":\"https://json.schemastore.org/sarif-2.1.0.json\",\"version\":\"2.1.0\",\"runs\":[\n"
+      "{\"tool\":{\"driver\":";
+  s += driver();
+  s += '}';
+  if (!cwd.empty()) {
+    append_json_key(s, "originalUriBaseIds");
+    append_json_key(s += '{', kUriBase, true);
+    append_json_key(s += '{', "uri", true);
+    append_json_text(s, folder_uri(cwd));
+    s += "}}";
+  }
+  s += ",\"columnKind\":\"unicodeCodePoints\",\"results\":[\n";
+  out_.write(s.data(), s.size());
+}
+
+void SarifLog::add_results(const std::string &results) {
+  if (results.empty()) return;
+  if (any_result_) out_.write(",\n", 2);
+  out_.write(results.data(), results.size());
+  any_result_ = true;
+}
+
+void SarifLog::add_notification(const std::string &notification) {
+  notifications_ += notifications_.empty() ? "\n" : ",\n";
+  notifications_ += notification;
+}
+
+void SarifLog::end(int exit_status) {
+  std::string s = any_result_ ? "\n]," : "],";
+  s += "\"invocations\":[{\"executionSuccessful\":";
+  s += exit_status == EXIT_OK ? "true" : "false";
+  s += ",\"exitCode\":" + std::to_string(exit_status);
+  s += ",\"toolExecutionNotifications\":[" + notifications_ + (notifications_.empty() ? "]" : "\n]");
+  s += "}]}\n]}\n";
+  out_.write(s.data(), s.size());
+}
+
+}  // namespace scrutext::view

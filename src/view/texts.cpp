@@ -1,0 +1,55 @@
+#include "view/texts.h"
+
+namespace scrutext::view {
+
+std::string with_arg(const char *text, const std::string &arg) {
+  std::string s(text);
+  const size_t at = s.find("%s");
+  return at == std::string::npos ? s : s.replace(at, 2, arg);
+}
+
+const char *const kViewHelp[] = {
+  "Usage is: scrutext-view [-setpxlohywv] [--format html|json|sarif] [-j N]\n",
+  "                        [--output FILE | --output-dir DIR] filename...\n",
+  "  checks each e-text as scrutext does and writes its queries:\n",
+  "  --format html   one HTML page of the text with its queries in place (the\n",
+  "                  default): of one file to FILE or standard output, of each\n",
+  "                  file to DIR/NAME.html with --output-dir\n",
+  "  --format json   JSON Lines, one object for each file, in the order given\n",
+  "  --format sarif  one SARIF 2.1.0 log of every file, for code scanning\n",
+  "  -j N            check N files at once (default: one for each core)\n",
+  "  The switches choose the checks as they do for scrutext (-e, -o and -h\n",
+  "  shape only its text report). Exit status: 0 when every file was checked,\n",
+  "  1 when any could not be, 2 for a wrong command line.\n",
+  "Sample usage: scrutext-view warpeace.txt >warpeace.html\n",
+  "              scrutext-view --format sarif books/*.txt >books.sarif\n",
+  nullptr,
+};
+
+const char kOptionNeedsValue[] = "scrutext-view: %s needs a value\n";
+const char kBadFormat[] = "scrutext-view: no format %s: html, json or sarif\n";
+const char kBadJobs[] = "scrutext-view: -j takes a number of files from 1 to 1024, not '%s'\n";
+const char kUnknownOption[] = "scrutext-view: no option %s\n";
+const char kOutputOrDir[] = "scrutext-view: --output and --output-dir exclude each other\n";
+const char kDirIsForPages[] = "scrutext-view: --output-dir is for html pages; json and sarif are one stream\n";
+const char kPagesNeedDir[] = "scrutext-view: several files make several pages: name a folder with --output-dir\n";
+const char kOneOutputFile[] = "scrutext-view: --output takes the page of one file; for several use --output-dir\n";
+const char kSwitchAfterFile[] = "scrutext-view: the switches stand before the file names, not '%s'\n";
+const char kSharedPage[] = "scrutext-view: two files would have the same page %s\n";
+
+const char kTitleSuffix[] = " \xE2\x80\x93 scrutext-view";  // an en dash
+const char kShowAll[] = "all";
+const char kShowNone[] = "none";
+const char kKeysHint[] = "n / p: next / previous query";
+const char kDuplicatesCaption[] = "Queried words duplicated, and how many times";
+
+// In the order of the groups of groups.h.
+const char *const kGroupNames[] = {
+  "line ends",
+  "paragraphs and balance",
+  "characters and line shape",
+  "words",
+  "punctuation and HTML",
+};
+
+}  // namespace scrutext::view

@@ -1,0 +1,36 @@
+// Every text that scrutext-view itself adds: its help, its command-line
+// errors and the words of the page. The report's own words come from the
+// checker's messages.
+#pragma once
+
+#include <string>
+
+namespace scrutext::view {
+
+// text with arg in place of its %s, if it has one.
+std::string with_arg(const char *text, const std::string &arg);
+
+// The help text, one line each, ending in nullptr.
+extern const char *const kViewHelp[];
+
+// What is wrong with a command line; %s is the argument at fault.
+extern const char kOptionNeedsValue[];
+extern const char kBadFormat[];
+extern const char kBadJobs[];
+extern const char kUnknownOption[];
+extern const char kOutputOrDir[];
+extern const char kDirIsForPages[];
+extern const char kPagesNeedDir[];
+extern const char kOneOutputFile[];
+extern const char kSwitchAfterFile[];
+extern const char kSharedPage[];
+
+// The page.
+extern const char kTitleSuffix[];
+extern const char kShowAll[];
+extern const char kShowNone[];
+extern const char kKeysHint[];
+extern const char kDuplicatesCaption[];
+extern const char *const kGroupNames[];
+
+}  // namespace scrutext::view
