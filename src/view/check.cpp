@@ -4,6 +4,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+
+#include "review/digest.h"
+#include "review/wholefile.h"
+#include "view/judge.h"
 
 namespace scrutext::view {
 
@@ -52,7 +57,7 @@ class Collector : public TextReport {
   }
   bool wants_queries() const override { return true; }
   void query(const QueryEvent &e) override {
-    c_.book.queries.push_back({e.msg, e.kind, e.line, e.column, std::string(e.text)});
+    c_.book.queries.push_back({e.msg, e.kind, e.line, e.column, std::string(e.text), std::string(e.named)});
     if (!overview_) TextReport::query(e);
   }
   bool wants_lines() const override { return true; }
@@ -87,16 +92,28 @@ class Collector : public TextReport {
 
 }  // namespace
 
-Checked check_file(const int (&pswit)[kSwitchCount], const char *name) {
+Checked check_file(const int (&pswit)[kSwitchCount], const char *name, bool digest) {
   Checked c;
   Options o;
   std::copy(std::begin(pswit), std::end(pswit), std::begin(o.pswit));
   auto report = std::make_unique<Output>();
   auto err = std::make_unique<Output>();
   Collector collect(*report, *err, o, c);
+  // For the digest the file is read whole first, a pipe too, and checked
+  // from memory; a file that cannot be read is left to the check, which
+  // tells why as scrutext does.
+  std::string why;
+  std::optional<std::string> bytes = digest ? review::read_whole_file(name, why) : std::nullopt;
   struct stat st;
-  if (stat(name, &st) == 0 && S_ISREG(st.st_mode)) collect.reserve(static_cast<size_t>(st.st_size));
-  c.ok = check(Source::file(name), o, collect) == EXIT_OK;
+  if (bytes) {
+    c.book.sha256 = review::sha256_hex(*bytes);
+    collect.reserve(bytes->size());
+  } else if (stat(name, &st) == 0 && S_ISREG(st.st_mode)) {
+    collect.reserve(static_cast<size_t>(st.st_size));
+  }
+  Source source = bytes ? Source::memory(name, *bytes) : Source::file(name);
+  c.ok = check(source, o, collect) == EXIT_OK;
+  if (c.ok) fingerprint_queries(c.book);
   c.book.filename = name;
   report->flush();
   err->flush();

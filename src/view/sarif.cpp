@@ -5,6 +5,8 @@
 #include "view/findings.h"
 #include "view/groups.h"
 #include "view/jsontext.h"
+#include "view/reviewjson.h"
+#include "view/texts.h"
 #include "view/rules.h"
 #include "view/uri.h"
 
@@ -89,9 +91,9 @@ void put_location(std::string &s, const ArtifactUri &uri, int64_t line, int64_t 
   s += "}}]";
 }
 
-// A result whose message is already JSON.
-void put_result(std::string &s, const Rule &rule, const std::string &message, const ArtifactUri &uri, int64_t line,
-                int64_t column, int64_t last = 0) {
+// A result whose message is already JSON, left open for more members.
+void open_result(std::string &s, const Rule &rule, const std::string &message, const ArtifactUri &uri, int64_t line,
+                 int64_t column, int64_t last = 0) {
   if (!s.empty()) s += ",\n";
   s += "{\"ruleId\":\"";
   s += rule.id;
@@ -99,7 +101,47 @@ void put_result(std::string &s, const Rule &rule, const std::string &message, co
   s += level_name(rule.level);
   s += "\",\"message\":{\"text\":" + message + "},\"locations\":";
   put_location(s, uri, line, column, last);
+}
+
+void put_result(std::string &s, const Rule &rule, const std::string &message, const ArtifactUri &uri, int64_t line,
+                int64_t column, int64_t last = 0) {
+  open_result(s, rule, message, uri, line, column, last);
   s += '}';
+}
+
+void put_fingerprint(std::string &s, std::string_view fingerprint) {
+  s += ",\"partialFingerprints\":{\"";
+  s += review::kFingerprintKey;
+  s += "\":\"";
+  s += fingerprint;
+  s += "\"}";
+}
+
+// A query's fingerprint, its state against the baseline and, judged fine,
+// its suppression: external (in the review file), accepted, the note as
+// its justification.
+void put_query_members(std::string &s, const Book &b, const ViewQuery &q) {
+  put_fingerprint(s, review::as_text(q.fingerprint));
+  if (b.compared) {
+    s += ",\"baselineState\":";
+    append_json_baseline(s, q.baseline);
+  }
+  if (q.mark == nullptr) return;
+  s += ",\"suppressions\":[{\"kind\":\"external\",\"status\":\"accepted\"";
+  if (q.mark->note) {
+    append_json_key(s, "justification");
+    append_json_text(s, *q.mark->note);
+  }
+  s += "}]";
+}
+
+// A query of the baseline that this run does not have, where the baseline had it.
+void put_absent(std::string &s, const review::BaselineQuery &q, const ArtifactUri &uri) {
+  std::string m;
+  append_json_text(m, q.message);
+  open_result(s, query_rule(q.msg), m, uri, q.line, q.column.value_or(0));
+  put_fingerprint(s, q.fingerprint);
+  s += ",\"baselineState\":\"absent\"}";
 }
 
 
@@ -118,14 +160,27 @@ std::string sarif_results(const Checked &c, const std::string &name, const std::
   for (const ViewQuery &q : b.queries) {
     std::string m;
     append_json_book(m, b.utf8, q.text);
-    put_result(s, query_rule(q.msg), m, uri, q.line, q.column);
+    open_result(s, query_rule(q.msg), m, uri, q.line, q.column);
+    put_query_members(s, b, q);
+    s += '}';
   }
   for (const Duplicate &d : b.duplicates) {
     std::string m;
     append_json_book(m, b.utf8, d.note);
     put_result(s, note_rule(NOTE_DUPLICATE_WORD), m, uri, 0, 0, b.lines_read);
   }
+  for (const review::BaselineQuery *q : b.absent) put_absent(s, *q, uri);
   return s;
+}
+
+std::string sarif_unmatched_note(const Checked &c, const std::string &name, const std::string &cwd) {
+  const Book &b = c.book;
+  if (b.unmatched.empty()) return {};
+  std::string s = "{\"level\":\"note\",\"message\":{\"text\":";
+  append_json_text(s, unmatched_note(b.unmatched.size(), b.review->path));
+  s += "},\"locations\":";
+  put_location(s, artifact_uri(name, cwd), 0, 0);
+  return s + '}';
 }
 
 std::string sarif_notification(const Checked &c, const std::string &name, const std::string &cwd) {
@@ -172,7 +227,7 @@ void SarifLog::add_notification(const std::string &notification) {
 void SarifLog::end(int exit_status) {
   std::string s = any_result_ ? "\n]," : "],";
   s += "\"invocations\":[{\"executionSuccessful\":";
-  s += exit_status == EXIT_OK ? "true" : "false";
+  s += exit_status != EXIT_FAIL ? "true" : "false";  // 3 tells of open queries, not of a failure
   s += ",\"exitCode\":" + std::to_string(exit_status);
   s += ",\"toolExecutionNotifications\":[" + notifications_ + (notifications_.empty() ? "]" : "\n]");
   s += "}]}\n]}\n";

@@ -148,7 +148,7 @@ async function hostile(browser) {
     elements: document.querySelectorAll('#text img, #text iframe, #text style, #text script').length,
     shown: getComputedStyle(document.body).display,
   }));
-  check(made.scripts === 2 && made.elements === 0 && made.shown !== 'none', 'the book makes no element of its own');
+  check(made.scripts === 3 && made.elements === 0 && made.shown !== 'none', 'the book makes no element of its own');
   check(trouble.length === 0, `no dialog, request or error (${trouble.join('; ')})`);
   await page.close();
 }
