@@ -35,8 +35,7 @@ int msg_of(const std::string &rule, const std::string &where) {
 }
 
 std::string fingerprint_of(const Json &v, const std::string &where) {
-  if (!v.is_string() || v.get<std::string>().size() != kFingerprintDigits)
-    throw BadDocument(where + ": not a fingerprint of " + std::to_string(kFingerprintDigits) + " digits");
+  if (!v.is_string() || !is_fingerprint(v.get<std::string>())) throw BadDocument(where + ": " + kNoFingerprint);
   return v.get<std::string>();
 }
 

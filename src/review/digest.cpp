@@ -6,22 +6,30 @@
 
 namespace scrutext::review {
 
-void sha256_hex(std::string_view data, size_t bytes, char *out) {
+Digest sha256(std::string_view data, size_t bytes) {
   sha256_ctx ctx;
   sha256_init(&ctx);
   sha256_update(&ctx, data.size(), reinterpret_cast<const uint8_t *>(data.data()));
-  uint8_t digest[SHA256_DIGEST_SIZE];
-  sha256_digest(&ctx, sizeof digest, digest);
-  static const char kHex[] = "0123456789abcdef";
-  for (size_t k = 0; k < std::min(bytes, sizeof digest); k++) {
-    *out++ = kHex[digest[k] >> 4];
-    *out++ = kHex[digest[k] & 15];
+  Digest d{};
+  sha256_digest(&ctx, std::min(bytes, d.size()), d.data());
+  return d;
+}
+
+void put_base64url(const Digest &digest, size_t bytes, char *out) {
+  static const char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+  for (size_t k = 0; k + 3 <= std::min(bytes, digest.size()); k += 3) {
+    uint32_t v = uint32_t{digest[k]} << 16 | uint32_t{digest[k + 1]} << 8 | digest[k + 2];
+    for (int shift = 18; shift >= 0; shift -= 6) *out++ = kDigits[(v >> shift) & 63];
   }
 }
 
 std::string sha256_hex(std::string_view data) {
-  std::string out(2 * SHA256_DIGEST_SIZE, '0');
-  sha256_hex(data, SHA256_DIGEST_SIZE, out.data());
+  static const char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (uint8_t b : sha256(data)) {
+    out += kHex[b >> 4];
+    out += kHex[b & 15];
+  }
   return out;
 }
 

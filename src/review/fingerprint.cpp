@@ -1,6 +1,7 @@
 #include "review/fingerprint.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "review/digest.h"
 
@@ -20,40 +21,48 @@ const SpaceTable kSpaces;
 
 bool is_space(char c) { return kSpaces.of[static_cast<unsigned char>(c)]; }
 
-// Whether s is as collapse_space leaves it: no white space but single
-// spaces between other bytes, as in most lines of a book.
+// Whether s is as collapse_space leaves it, as nine lines of ten of a book
+// are: no white space but single spaces between other bytes. Looked at
+// without a branch on the text, which would be guessed wrong at almost
+// every space, and this is done for every query.
 bool is_collapsed(std::string_view s) {
-  if (!s.empty() && (s.front() == ' ' || s.back() == ' ')) return false;
-  for (size_t k = 0; k < s.size(); k++) {
-    char c = s[k];
-    if (static_cast<unsigned char>(c) > ' ' || !is_space(c)) continue;
-    if (c != ' ' || s[k + 1] == ' ') return false;  // not past the end: s does not end in a space
-  }
-  return true;
+  if (s.empty()) return true;
+  auto tab_to_cr = [](char c) { return static_cast<unsigned char>(c - '\t') < 5 ? 1 : 0; };
+  int bad = s.front() == ' ' || s.back() == ' ' || tab_to_cr(s.back()) ? 1 : 0;
+  for (size_t k = 0; k + 1 < s.size(); k++) bad |= tab_to_cr(s[k]) | ((s[k] == ' ') & (s[k + 1] == ' '));
+  return bad == 0;
 }
 
-// Appends s collapsed, as collapse_space gives it.
+// Appends s collapsed, as collapse_space gives it: each byte written,
+// white space as a space, and the place moved on but for a space after a
+// space, again without a branch on the text.
 void append_collapsed(std::string &out, std::string_view s) {
   if (is_collapsed(s)) {
     out.append(s);
     return;
   }
-  bool gap = false, any = false;
+  size_t at = out.size();
+  out.resize(at + s.size());
+  char *begin = out.data() + at, *to = begin;
+  char last = ' ';  // as if after a space, so that none is kept at the start
   for (char c : s) {
-    if (is_space(c)) {
-      gap = any;
-      continue;
-    }
-    if (gap) out += ' ';
-    out += c;
-    gap = false;
-    any = true;
+    char d = is_space(c) ? ' ' : c;
+    *to = d;
+    to += d != ' ' || last != ' ' ? 1 : 0;
+    last = d;
   }
+  if (to != begin && to[-1] == ' ') to--;
+  out.resize(static_cast<size_t>(to - out.data()));
 }
 
-constexpr size_t kBlockBytes = 1 << 16;
-
 }  // namespace
+
+bool is_fingerprint(std::string_view s) {
+  if (s.size() != kFingerprintLength) return false;
+  for (char c : s)
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_')) return false;
+  return true;
+}
 
 bool blank_line(std::string_view line) {
   for (char c : line)
@@ -75,17 +84,31 @@ std::string_view fingerprint_line(const TextLines &lines, int64_t n) {
   return {};
 }
 
-std::string_view Fingerprinter::keep(std::string_view key) {
-  if (room_ < key.size()) {
-    room_ = std::max(kBlockBytes, key.size());
-    blocks_.push_back(std::make_unique<char[]>(room_));
-    free_ = blocks_.back().get();
+void Fingerprinter::grow() {
+  std::vector<Seen> old(2 * seen_.size());
+  old.swap(seen_);
+  for (const Seen &s : old)
+    if (s.count != 0) slot(s.key.data()) = s;
+}
+
+Fingerprinter::Seen &Fingerprinter::slot(const uint8_t *key) {
+  uint64_t hash;  // the key's first bytes: a digest's are as good as any hash
+  std::memcpy(&hash, key, sizeof hash);
+  size_t mask = seen_.size() - 1;
+  for (size_t at = hash & mask;; at = (at + 1) & mask) {
+    Seen &s = seen_[at];
+    if (s.count == 0 || std::equal(s.key.begin(), s.key.end(), key)) return s;
   }
-  std::copy(key.begin(), key.end(), free_);
-  std::string_view kept(free_, key.size());
-  free_ += key.size();
-  room_ -= key.size();
-  return kept;
+}
+
+int64_t Fingerprinter::count(const Digest &first) {
+  if (2 * (used_ + 1) > seen_.size()) grow();  // never more than half full
+  Seen &s = slot(first.data());
+  if (s.count == 0) {
+    std::copy_n(first.begin(), s.key.size(), s.key.begin());
+    used_++;
+  }
+  return ++s.count;
 }
 
 Fingerprint Fingerprinter::next(std::string_view rule, std::string_view line, std::string_view named) {
@@ -94,13 +117,19 @@ Fingerprint Fingerprinter::next(std::string_view rule, std::string_view line, st
   append_collapsed(key_, line);
   key_ += '\0';
   append_collapsed(key_, named);
-  auto seen = ranks_.find(key_);
-  if (seen == ranks_.end()) seen = ranks_.emplace(keep(key_), 0).first;
-  int64_t rank = ++seen->second;
   key_ += '\0';
-  key_ += std::to_string(rank);
+  size_t rank_at = key_.size();
+  // The fingerprint as the first of its three; then, for a later one, as it is.
+  key_ += '1';
+  Digest d = sha256(key_, kFingerprintBytes);
+  int64_t rank = count(d);
+  if (rank > 1) {
+    key_.resize(rank_at);
+    key_ += std::to_string(rank);
+    d = sha256(key_, kFingerprintBytes);
+  }
   Fingerprint f;
-  sha256_hex(key_, kFingerprintDigits / 2, f.data());
+  put_base64url(d, kFingerprintBytes, f.data());
   return f;
 }
 

@@ -10,25 +10,29 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "review/digest.h"
 
 namespace scrutext::review {
 
 // The key of the fingerprint among a SARIF result's partialFingerprints;
 // its version changes whenever the recipe does.
 inline constexpr char kFingerprintKey[] = "scrutextQuery/v1";
-// Its length in hexadecimal digits.
-inline constexpr size_t kFingerprintDigits = 32;
+// Its length: the first 12 bytes (96 bits) of a SHA-256 in base64url.
+inline constexpr size_t kFingerprintBytes = 12;
+inline constexpr size_t kFingerprintLength = kFingerprintBytes / 3 * 4;
 
-// A fingerprint: its lower-case hexadecimal digits, kept without a heap
-// of their own, since every query has one.
-using Fingerprint = std::array<char, kFingerprintDigits>;
+// A fingerprint: its characters, kept without a heap of their own, since
+// every query has one.
+using Fingerprint = std::array<char, kFingerprintLength>;
 
 inline std::string_view as_text(const Fingerprint &f) { return {f.data(), f.size()}; }
+
+// Whether s could be a fingerprint: 16 characters of A-Z a-z 0-9 - _.
+bool is_fingerprint(std::string_view s);
 
 // Whether a line holds nothing but white space and the marks "-.*": the
 // lines the checker takes for the end of a paragraph, where it reports the
@@ -54,22 +58,30 @@ std::string_view fingerprint_line(const TextLines &lines, int64_t n);
 // order of the report.
 class Fingerprinter {
  public:
-  // queries: how many there will be, when known, to make room at once.
-  explicit Fingerprinter(size_t queries = 0) { ranks_.reserve(queries); }
-
   // rule: the query's rule id; line: its text as fingerprint_line gives
   // it; named: the word, tag, entity or character it names, or empty.
   Fingerprint next(std::string_view rule, std::string_view line, std::string_view named);
 
  private:
-  // A copy of key that stays where it is while more are made.
-  std::string_view keep(std::string_view key);
+  // How many queries have been seen of each rule, line and named text, by
+  // the fingerprint of the first of them (as good as the three to tell
+  // them apart, and no copy of them kept): a table of open addressing in
+  // one block, since every query looks in it, and the nodes of an
+  // unordered_map would cost an allocation each.
+  struct Seen {
+    std::array<uint8_t, kFingerprintBytes> key{};
+    int64_t count = 0;  // 0 for a free slot
+  };
+  // The count of the query with that fingerprint as the first, this one
+  // counted: its rank.
+  int64_t count(const Digest &first);
+  // The slot of a key: its own, or the free one where it goes.
+  Seen &slot(const uint8_t *key);
+  void grow();
 
-  std::unordered_map<std::string_view, int64_t> ranks_;  // queries seen of each rule, line and named text
-  std::vector<std::unique_ptr<char[]>> blocks_;          // the keys of ranks_, a block of them at a time
-  char *free_ = nullptr;                                 // the room left in the last block
-  size_t room_ = 0;
-  std::string key_;
+  std::vector<Seen> seen_ = std::vector<Seen>(1024);  // a power of 2
+  size_t used_ = 0;
+  std::string key_;  // the bytes hashed, made again for each query
 };
 
 }  // namespace scrutext::review

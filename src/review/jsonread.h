@@ -16,6 +16,9 @@ namespace scrutext::review {
 
 using Json = nlohmann::json;
 
+// What is wrong with a string that should be a fingerprint.
+inline constexpr char kNoFingerprint[] = "not a fingerprint (16 characters of A-Z, a-z, 0-9, - and _)";
+
 // What is wrong with a document, and where.
 class BadDocument : public std::runtime_error {
  public:

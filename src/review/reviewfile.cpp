@@ -11,13 +11,6 @@ namespace scrutext::review {
 
 namespace {
 
-bool is_fingerprint(const std::string &s) {
-  if (s.size() != kFingerprintDigits) return false;
-  for (char c : s)
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
-  return true;
-}
-
 // Lower-case words of letters and digits joined by '-', as every rule id is.
 bool is_rule_id(const std::string &s) {
   bool word = false;
@@ -35,8 +28,7 @@ Mark mark_of(const Json &v, const std::string &where) {
   Mark m;
   m.fingerprint = string_member(v, "fingerprint", where);
   if (!is_fingerprint(m.fingerprint))
-    throw BadDocument(member_path(where, "fingerprint") + ": not " + std::to_string(kFingerprintDigits) +
-                      " lower-case hexadecimal digits");
+    throw BadDocument(member_path(where, "fingerprint") + ": " + kNoFingerprint);
   m.rule = string_member(v, "rule", where);
   if (!is_rule_id(m.rule)) throw BadDocument(member_path(where, "rule") + ": not a rule id");
   m.line = int_member(v, "line", where, 1);

@@ -8,7 +8,7 @@
 
 #include "review/digest.h"
 #include "review/wholefile.h"
-#include "view/judge.h"
+#include "view/bookprints.h"
 
 namespace scrutext::view {
 
@@ -26,7 +26,7 @@ std::string trim_blank_lines(const std::string &s) {
 class Collector : public TextReport {
  public:
   Collector(Output &report, Output &err, const Options &o, Checked &c)
-      : TextReport(report, err, o), overview_(o.flag(SW_O)), c_(c) {
+      : TextReport(report, err, o), overview_(o.flag(SW_O)), c_(c), prints_(c.book) {
     c_.book.starts.push_back(0);
   }
 
@@ -57,13 +57,15 @@ class Collector : public TextReport {
   }
   bool wants_queries() const override { return true; }
   void query(const QueryEvent &e) override {
-    c_.book.queries.push_back({e.msg, e.kind, e.line, e.column, std::string(e.text), std::string(e.named)});
+    c_.book.queries.push_back({e.msg, e.kind, e.line, e.column, std::string(e.text)});
+    prints_.query_added(e.named);
     if (!overview_) TextReport::query(e);
   }
   bool wants_lines() const override { return true; }
   void line(int64_t /*number*/, const char *text, int len) override {
     c_.book.text.append(text, static_cast<size_t>(len));
     c_.book.starts.push_back(c_.book.text.size());
+    prints_.line_added();
   }
   void duplicate(const DuplicateEvent &e) override {
     TextReport::duplicate(e);
@@ -73,6 +75,8 @@ class Collector : public TextReport {
     c_.book.duplicates.push_back({std::string(e.word), e.count, note});
     if (!overview_) notes_ += e.text;
   }
+  // The check is over: the fingerprints of the queries that wait for lines the book does not have.
+  void finish() { prints_.finish(); }
   void summary(const SummaryEvent &e) override {
     TextReport::summary(e);
     Book &b = c_.book;
@@ -87,6 +91,7 @@ class Collector : public TextReport {
  private:
   bool overview_;
   Checked &c_;
+  BookPrints prints_;
   std::string findings_, notes_;  // as the report words them
 };
 
@@ -113,7 +118,7 @@ Checked check_file(const int (&pswit)[kSwitchCount], const char *name, bool dige
   }
   Source source = bytes ? Source::memory(name, *bytes) : Source::file(name);
   c.ok = check(source, o, collect) == EXIT_OK;
-  if (c.ok) fingerprint_queries(c.book);
+  collect.finish();
   c.book.filename = name;
   report->flush();
   err->flush();

@@ -1,6 +1,5 @@
 #include "view/judge.h"
 
-#include "core/check.h"
 #include "review/fingerprint.h"
 
 namespace scrutext::view {
@@ -15,13 +14,6 @@ std::vector<std::string_view> fingerprints_of(const Book &b) {
 }
 
 }  // namespace
-
-void fingerprint_queries(Book &b) {
-  review::TextLines lines{static_cast<int64_t>(b.line_count()),
-                          [&b](int64_t n) { return b.line(static_cast<size_t>(n)); }};
-  review::Fingerprinter f(b.queries.size());
-  for (ViewQuery &q : b.queries) q.fingerprint = f.next(kMessages[q.msg].rule, review::fingerprint_line(lines, q.line), q.named);
-}
 
 void judge(Book &b, const review::ReviewFile *review, const review::BaselineBook *base, bool compared) {
   if (review == nullptr && !compared) return;

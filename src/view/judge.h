@@ -1,6 +1,6 @@
-// A book's queries with what the review adds to them: each its
-// fingerprint, and, where a baseline or a review file is given, whether it
-// is new and whether it was judged fine.
+// A book's queries with what the review adds to their fingerprints
+// (view/bookprints.h): whether each is new against a baseline, and whether
+// a review file judges it fine.
 #pragma once
 
 #include "review/baseline.h"
@@ -8,9 +8,6 @@
 #include "view/book.h"
 
 namespace scrutext::view {
-
-// Each query's fingerprint, made from the book's lines.
-void fingerprint_queries(Book &b);
 
 // The queries against the marks of review and against base, the book's
 // own in the baseline: either may be null; compared tells that a baseline

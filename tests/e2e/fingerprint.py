@@ -11,6 +11,7 @@ word, tag, entity or character; "" for nothing), RANK its rank among the
 queries of the file with the same three (default 1). Each is taken as
 UTF-8, as the book's bytes are in a UTF-8 book.
 """
+import base64
 import hashlib
 import sys
 
@@ -21,8 +22,9 @@ def collapse(text: bytes) -> bytes:
 
 
 def fingerprint(rule: str, line: bytes, named: bytes, rank: int = 1) -> str:
+    """The first 12 bytes of the SHA-256 of the four, NUL between them, in base64url."""
     data = rule.encode() + b"\0" + collapse(line) + b"\0" + collapse(named) + b"\0" + str(rank).encode()
-    return hashlib.sha256(data).hexdigest()[:32]
+    return base64.urlsafe_b64encode(hashlib.sha256(data).digest()[:12]).decode()
 
 
 if __name__ == "__main__":

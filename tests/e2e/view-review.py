@@ -266,7 +266,8 @@ with open(os.path.join(work, "bad.review.json"), "w") as f:
 for args in (("--format", "sarif", "--output", "out.sarif"), ("--output", "out.html")):
     status, out, err = run(*args, "--review", "bad.review.json", "book.txt")
     ok(status == 2 and out == "" and not os.path.exists(os.path.join(work, args[-1])) and
-       err == "scrutext-view: bad.review.json: marks[0].fingerprint: not 32 lower-case hexadecimal digits\n",
+       err == "scrutext-view: bad.review.json: marks[0].fingerprint: not a fingerprint "
+              "(16 characters of A-Z, a-z, 0-9, - and _)\n",
        f"a bad review file: nothing written ({err!r})")
 
 shutil.rmtree(work)

@@ -13,7 +13,7 @@
 namespace scrutext::review {
 namespace {
 
-const char kFp1[] = "fff69f39185086b39320eeebc7014c9d", kFp2[] = "abbba816e55aad83d5f27902c84fd610";
+const char kFp1[] = "__afORhQhrOTIO7r", kFp2[] = "q7uoFuVarYPV8nkC";
 
 // A query of the JSON Lines; without its fingerprint where that is empty.
 std::string json_query(const std::string &fingerprint, int line) {
@@ -86,7 +86,7 @@ TEST(Baseline, WhatIsWrongAndWhere) {
     {sarif_log(sarif_result("no-such-rule", with_print(kFp1))),
      "runs[0].results[0].ruleId: \"no-such-rule\" is not a rule of the queries of this program"},
     {sarif_log(sarif_result("spaced-punctuation", with_print("abc"))),
-     "runs[0].results[0].partialFingerprints.scrutextQuery/v1: not a fingerprint of 32 digits"},
+     "runs[0].results[0].partialFingerprints.scrutextQuery/v1: not a fingerprint (16 characters of A-Z, a-z, 0-9, - and _)"},
     {R"({"file":"a.txt","checked":true,"queries":[)" + old_query + "]}",
      "line 1: queries[0]: the query has no fingerprint (made by an older scrutext-view?): make the baseline again"},
     {R"({"file":"a.txt","checked":true,"queries":[]})" "\n{\"file\":", "line 2: not JSON: "},
@@ -106,7 +106,7 @@ TEST(Baseline, WhatIsWrongAndWhere) {
 TEST(Baseline, NewUnchangedAndAbsentByFingerprint) {
   BaselineBook book;
   book.queries = {{kFp1, 0, 1, std::nullopt, "a", std::nullopt}, {kFp2, 0, 5, std::nullopt, "b", std::nullopt}};
-  std::vector<std::string_view> now = {"00000000000000000000000000000000", kFp1};
+  std::vector<std::string_view> now = {"AAAAAAAAAAAAAAAA", kFp1};
   Comparison c = compare(now, book);
   EXPECT_EQ(c.unchanged, (std::vector<bool>{false, true}));
   ASSERT_EQ(c.absent.size(), 1u);

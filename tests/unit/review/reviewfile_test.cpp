@@ -14,9 +14,9 @@ namespace scrutext::review {
 namespace {
 
 const char kGood[] = R"({"version": 1, "book": "b.txt", "marks": [
-  {"fingerprint": "fff69f39185086b39320eeebc7014c9d", "rule": "spaced-punctuation", "line": 1,
+  {"fingerprint": "__afORhQhrOTIO7r", "rule": "spaced-punctuation", "line": 1,
    "text": "He stopped . Then he left.", "note": "the author's own spacing"},
-  {"fingerprint": "abbba816e55aad83d5f27902c84fd610", "rule": "query-word", "line": 29,
+  {"fingerprint": "q7uoFuVarYPV8nkC", "rule": "query-word", "line": 29,
    "text": "little brass can of oil to light teh lamps."}]})";
 
 TEST(ReviewFile, ItsMarks) {
@@ -24,7 +24,7 @@ TEST(ReviewFile, ItsMarks) {
   EXPECT_EQ(r.path, "b.txt.review.json");
   EXPECT_EQ(r.book, "b.txt");
   ASSERT_EQ(r.marks.size(), 2u);
-  EXPECT_EQ(r.marks[0].fingerprint, "fff69f39185086b39320eeebc7014c9d");
+  EXPECT_EQ(r.marks[0].fingerprint, "__afORhQhrOTIO7r");
   EXPECT_EQ(r.marks[0].rule, "spaced-punctuation");
   EXPECT_EQ(r.marks[0].line, 1);
   EXPECT_EQ(r.marks[0].note, "the author's own spacing");
@@ -34,7 +34,7 @@ TEST(ReviewFile, ItsMarks) {
 }
 
 TEST(ReviewFile, WhatIsWrongAndWhere) {
-  const std::string mark = R"("fingerprint": "fff69f39185086b39320eeebc7014c9d", "rule": "query-word", "line": 3, "text": "x")";
+  const std::string mark = R"("fingerprint": "__afORhQhrOTIO7r", "rule": "query-word", "line": 3, "text": "x")";
   struct Case {
     std::string text, error;
   } cases[] = {
@@ -49,13 +49,13 @@ TEST(ReviewFile, WhatIsWrongAndWhere) {
     {"{\"version\": 1, \"marks\": [], \"extra\": 0}", "the document: no member \"extra\" is known here"},
     {"{\"version\": 1, \"marks\": [3]}", "marks[0]: not an object"},
     {"{\"version\": 1, \"marks\": [{" + mark + "}, {\"rule\": \"query-word\"}]}", "marks[1]: no member \"fingerprint\""},
-    {R"({"version": 1, "marks": [{"fingerprint": "FFF69F39185086B39320EEEBC7014C9D", "rule": "query-word", "line": 3, "text": "x"}]})",
-     "marks[0].fingerprint: not 32 lower-case hexadecimal digits"},
-    {R"({"version": 1, "marks": [{"fingerprint": "fff69f39", "rule": "query-word", "line": 3, "text": "x"}]})",
-     "marks[0].fingerprint: not 32 lower-case hexadecimal digits"},
-    {R"({"version": 1, "marks": [{"fingerprint": "fff69f39185086b39320eeebc7014c9d", "rule": "Query Word", "line": 3, "text": "x"}]})",
+    {R"({"version": 1, "marks": [{"fingerprint": "__afORhQhrOTIO7+", "rule": "query-word", "line": 3, "text": "x"}]})",
+     "marks[0].fingerprint: not a fingerprint (16 characters of A-Z, a-z, 0-9, - and _)"},
+    {R"({"version": 1, "marks": [{"fingerprint": "__afORhQ", "rule": "query-word", "line": 3, "text": "x"}]})",
+     "marks[0].fingerprint: not a fingerprint (16 characters of A-Z, a-z, 0-9, - and _)"},
+    {R"({"version": 1, "marks": [{"fingerprint": "__afORhQhrOTIO7r", "rule": "Query Word", "line": 3, "text": "x"}]})",
      "marks[0].rule: not a rule id"},
-    {R"({"version": 1, "marks": [{"fingerprint": "fff69f39185086b39320eeebc7014c9d", "rule": "query-word", "line": 0, "text": "x"}]})",
+    {R"({"version": 1, "marks": [{"fingerprint": "__afORhQhrOTIO7r", "rule": "query-word", "line": 0, "text": "x"}]})",
      "marks[0].line: not a whole number of at least 1"},
     {"{\"version\": 1, \"marks\": [{" + mark + ", \"note\": 7}]}", "marks[0].note: not a string"},
     {"{\"version\": 1, \"marks\": [{" + mark + ", \"seen\": true}]}", "marks[0]: no member \"seen\" is known here"},
@@ -87,7 +87,7 @@ TEST(ReviewFile, ReadFromItsFileOrWhyNot) {
 
 TEST(ReviewFile, MarksMatchQueriesByFingerprint) {
   ReviewFile r = parse_review(kGood, "r.json");
-  std::vector<std::string_view> queries = {"abbba816e55aad83d5f27902c84fd610", "00000000000000000000000000000000"};
+  std::vector<std::string_view> queries = {"q7uoFuVarYPV8nkC", "AAAAAAAAAAAAAAAA"};
   std::vector<const Mark *> marks = marks_of(queries, r);
   ASSERT_EQ(marks.size(), 2u);
   EXPECT_EQ(marks[0], &r.marks[1]);

@@ -6,7 +6,7 @@
 
 #include "view/assets.h"
 #include "core/check.h"
-#include "view/judge.h"
+#include "view/bookprints.h"
 #include "testkit.h"
 
 namespace scrutext::view {
@@ -27,7 +27,7 @@ std::string between(const std::string &s, const std::string &open, const std::st
   return s.substr(at, s.find(close, at) - at);
 }
 
-// A book made in place: its lines and its queries, with their fingerprints.
+// A book made in place: its lines and its queries, which name nothing, with their fingerprints.
 Book book_of(const std::vector<std::string> &lines, std::vector<ViewQuery> queries = {}) {
   Book b;
   b.filename = "made.txt";
@@ -36,8 +36,12 @@ Book book_of(const std::vector<std::string> &lines, std::vector<ViewQuery> queri
     b.text += l;
     b.starts.push_back(b.text.size());
   }
-  b.queries = std::move(queries);
-  fingerprint_queries(b);
+  BookPrints prints(b);
+  for (ViewQuery &q : queries) {
+    b.queries.push_back(q);
+    prints.query_added("");
+  }
+  prints.finish();
   return b;
 }
 
@@ -120,11 +124,11 @@ TEST(Page, QueriesAtTheirLinesAndColumns) {
   // The fingerprints of tests/e2e/fingerprint.py: missing-space on "abc" naming nothing, twice; tab-character.
   EXPECT_EQ(testkit::data_of(page),
             "[\n{\"line\":1,\"column\":2,\"kind\":\"Punctuation \\u0026 spacing queries\",\"message\":\"Missing space?\","
-            "\"rule\":\"missing-space\",\"fingerprint\":\"dec128cec8e2a3a2f178922133eee86e\"},"
+            "\"rule\":\"missing-space\",\"fingerprint\":\"3sEozsjio6LxeJIh\"},"
             "\n{\"line\":1,\"column\":null,\"kind\":\"Proofing characters\",\"message\":\"Tab character?\","
-            "\"rule\":\"tab-character\",\"fingerprint\":\"4e3a6938f2abb6b837f864beff697e95\"},"
+            "\"rule\":\"tab-character\",\"fingerprint\":\"TjppOPKrtrg3-GS-\"},"
             "\n{\"line\":1,\"column\":5,\"kind\":\"Punctuation \\u0026 spacing queries\",\"message\":\"Missing space?\","
-            "\"rule\":\"missing-space\",\"fingerprint\":\"ab97ef4d9fb862526ba0fa2ba5245e0b\"}\n]");
+            "\"rule\":\"missing-space\",\"fingerprint\":\"q5fvTZ-4YlJroPor\"}\n]");
 }
 
 TEST(Page, QueriesInLineOrderTwoAtOneColumnBothMarked) {

@@ -60,7 +60,7 @@ TEST(Records, AgreeWithTheTextReport) {
       // queries are told apart by their rank.
       std::set<std::string> prints;
       for (const Record &rec : got) {
-        EXPECT_TRUE(std::regex_match(rec.fingerprint, std::regex("[0-9a-f]{32}"))) << rec.fingerprint;
+        EXPECT_TRUE(std::regex_match(rec.fingerprint, std::regex("[A-Za-z0-9_-]{16}"))) << rec.fingerprint;
         prints.insert(rec.fingerprint);
       }
       EXPECT_EQ(prints.size(), got.size());
