@@ -209,10 +209,11 @@ void put_counts(std::string &s, const Tally &t) {
   s += "</p>\n";
 }
 
-// The review's controls: the counts of queries and of those judged fine
-// (which the script writes), whether to show those, whether to show the
-// new ones only (with a baseline), the current query judged fine or not
-// and its note, and the export of the review file.
+// The review's controls: the counts of queries, of those judged fine
+// (which the script keeps up to date) and of the new ones, whether to
+// show those judged fine, whether to show the new ones only (with a
+// baseline), the current query judged fine or not and its note, and the
+// export of the review file. The page's words are in view/texts.cpp.
 void put_review_controls(std::string &s, const Book &b) {
   size_t fresh = 0;
   for (const ViewQuery &q : b.queries) fresh += q.baseline == BaselineState::fresh ? 1 : 0;

@@ -11,14 +11,16 @@ namespace scrutext::view {
 
 namespace {
 
-// Whether a baseline's book is the file name of this run: the same URI,
-// or, when both hold one book alone, the one of each.
+// Whether a baseline's book is the file of this name: the same artifact
+// URI, a SARIF baseline's as it stands, a JSON one's made from its name.
 bool same_book(const review::BaselineBook &book, const std::string &name, const std::string &cwd) {
   ArtifactUri mine = artifact_uri(name, cwd);
   ArtifactUri theirs = book.uri ? ArtifactUri{book.name, book.relative} : artifact_uri(book.name, cwd);
   return mine.uri == theirs.uri && mine.relative == theirs.relative;
 }
 
+// The baseline's book of a file: the one of its path, or, when both runs
+// hold one book alone, that one whatever its name.
 const review::BaselineBook *book_of(const review::Baseline &b, const Plan &p, const std::string &name) {
   for (const review::BaselineBook &book : b.books)
     if (same_book(book, name, p.cwd)) return &book;
