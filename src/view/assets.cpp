@@ -86,6 +86,7 @@ const char kPageScript[] = R"JS(
   var given = {}, changed = {}, key = 'scrutext-review:' + review.sha256;
   review.marks.forEach(function (m) { given[m.fingerprint] = m; });
   try { changed = JSON.parse(localStorage.getItem(key)) || {}; } catch (e) { changed = {}; }
+  if (typeof changed !== 'object' || Array.isArray(changed)) changed = {};
   var recordOfPrint = {};  // a fingerprint is one query's: its rank tells like ones apart
   data.forEach(function (r, i) { recordOfPrint[r.fingerprint] = i; });
 
