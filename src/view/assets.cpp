@@ -47,6 +47,14 @@ button{font:inherit;font-size:12px;margin-right:6px}
 .g2.sw{background:var(--g2)}.g2.q{border-color:var(--g2);background:#fcf0e1}.g2.c{background:rgba(200,106,0,.35)}
 .g3.sw{background:var(--g3)}.g3.q{border-color:var(--g3);background:#e7f5ea}.g3.c{background:rgba(35,136,58,.35)}
 .g4.sw{background:var(--g4)}.g4.q{border-color:var(--g4);background:#e6effb}.g4.c{background:rgba(31,111,209,.35)}
+.q.ok{opacity:.6;text-decoration:line-through}
+body:not(.showok) .q.ok,.newonly .q:not(.nw){display:none}
+body:not(.showok) .c.ok,.newonly .c:not(.nw){background:none}
+.q.nw{font-weight:600;box-shadow:0 0 0 1px currentColor}
+#review{font-size:12px;margin:10px 0 0;padding-top:6px;border-top:1px solid #ddd}
+#review p{margin:4px 0}
+#note{width:100%;box-sizing:border-box;font:inherit}
+p.um{margin:4px 0;font-size:12px;color:#b00020}
 #status{position:fixed;left:0;right:0;bottom:0;background:#222;color:#fff;font:12px/20px ui-monospace,monospace;padding:0 16px;white-space:pre;overflow:hidden;text-overflow:ellipsis}
 #status:empty{display:none}
 )CSS";
@@ -56,6 +64,11 @@ button{font:inherit;font-size:12px;margin-right:6px}
 // Toggles hide a message's queries by a class on the body (off26 hides
 // m26); n and p step through the queries that are shown. The queries are in
 // line order on the page; the lines on screen are those at its edges.
+// The review: a query judged fine has the class ok (a new one, against a
+// baseline, nw), hidden unless the body has showok; the marks made or
+// taken back on the page are kept in the browser's storage under the
+// book's digest, over those of the review file the page was made with, and
+// the export writes both as a review file to download.
 const char kPageScript[] = R"JS(
 (function () {
   'use strict';
@@ -66,8 +79,22 @@ const char kPageScript[] = R"JS(
   var kinds = [].slice.call(document.querySelectorAll('#counts input[data-kind]'));
   var hidden = {};
   var current = -1;
+  var showFine = false, newOnly = false;
+
+  var review = JSON.parse(document.getElementById('scrutext-review').textContent);
+  var own = Object.prototype.hasOwnProperty;
+  var given = {}, changed = {}, key = 'scrutext-review:' + review.sha256;
+  review.marks.forEach(function (m) { given[m.fingerprint] = m; });
+  try { changed = JSON.parse(localStorage.getItem(key)) || {}; } catch (e) { changed = {}; }
+  if (typeof changed !== 'object' || Array.isArray(changed)) changed = {};
+  var recordOfPrint = {};  // a fingerprint is one query's: its rank tells like ones apart
+  data.forEach(function (r, i) { recordOfPrint[r.fingerprint] = i; });
 
   function msgOf(i) { return /\bm(\d+)\b/.exec(marks[i].className)[1]; }
+  function shown(i) {
+    var c = marks[i].classList;
+    return !hidden[msgOf(i)] && (showFine || !c.contains('ok')) && (!newOnly || c.contains('nw'));
+  }
   function recordOf(i) { return data[+marks[i].getAttribute('data-i')]; }
   function lineOf(i) { return recordOf(i).line; }
 
@@ -141,14 +168,102 @@ const char kPageScript[] = R"JS(
     m.scrollIntoView({ block: 'center', inline: 'nearest' });
     document.getElementById('status').textContent = (i + 1) + '/' + data.length + '  L' + r.line +
       (r.column === null ? '' : ':' + r.column) + '  ' + r.kind + ' \u00b7 ' + r.message;
+    showJudgment();
   }
+
+  // The review's marks: the one of a fingerprint, or null.
+  function markOf(f) {
+    if (own.call(changed, f)) return changed[f];
+    return own.call(given, f) ? given[f] : null;
+  }
+  function setMark(f, m) {
+    changed[f] = m;
+    try { localStorage.setItem(key, JSON.stringify(changed)); } catch (e) { /* none: kept while the page is open */ }
+  }
+  // The marks of query i, beside its line and at its column, as judged.
+  function paint(i) {
+    var fine = markOf(data[i].fingerprint) !== null;
+    document.querySelectorAll('#text [data-i="' + i + '"]').forEach(function (e) { e.classList.toggle('ok', fine); });
+  }
+  function tally() {
+    var fine = data.filter(function (r) { return markOf(r.fingerprint) !== null; }).length;
+    document.getElementById('fine-count').textContent = fine;
+  }
+  var fineButton = document.getElementById('fine'), note = document.getElementById('note');
+  var fineLabel = fineButton.textContent, undoLabel = fineButton.getAttribute('data-undo');
+  function currentRecord() { return current >= 0 ? recordOf(current) : null; }
+  function showJudgment() {
+    var r = currentRecord(), m = r && markOf(r.fingerprint);
+    fineButton.disabled = !r;
+    fineButton.textContent = m ? undoLabel : fineLabel;
+    note.disabled = !m;
+    note.value = m && m.note ? m.note : '';
+  }
+  // The text a mark keeps of its query's line: the line, or, when it is
+  // blank, the nearest line before it that is not, as the fingerprint reads.
+  function lineText(n) {
+    for (; n >= 1; n--) {
+      var line = document.getElementById('L' + n);
+      var t = line ? (line.querySelector('.t') || line).textContent : '';
+      if (!/^[\s.*-]*$/.test(t)) return t;
+    }
+    return '';
+  }
+  function toggleFine() {
+    var r = currentRecord();
+    if (!r) return;
+    setMark(r.fingerprint, markOf(r.fingerprint) ? null :
+      { fingerprint: r.fingerprint, rule: r.rule, line: r.line, text: lineText(r.line) });
+    paint(+marks[current].getAttribute('data-i'));
+    tally();
+    showJudgment();
+  }
+  fineButton.addEventListener('click', toggleFine);
+  note.addEventListener('input', function () {
+    var r = currentRecord(), m = r && markOf(r.fingerprint);
+    if (!m) return;
+    var kept = { fingerprint: m.fingerprint, rule: m.rule, line: m.line, text: m.text };
+    if (note.value) kept.note = note.value;
+    setMark(r.fingerprint, kept);
+  });
+  document.getElementById('show-fine').addEventListener('change', function (e) {
+    showFine = e.target.checked;
+    body.classList.toggle('showok', showFine);
+  });
+  var newBox = document.getElementById('new-only');
+  if (newBox) newBox.addEventListener('change', function () {
+    newOnly = newBox.checked;
+    body.classList.toggle('newonly', newOnly);
+  });
+  // The review file: the marks the page was made with, and those made
+  // since, in the order of their lines.
+  document.getElementById('export').addEventListener('click', function () {
+    var all = {};
+    Object.keys(given).forEach(function (f) { all[f] = given[f]; });
+    Object.keys(changed).forEach(function (f) { if (changed[f]) all[f] = changed[f]; else delete all[f]; });
+    var list = Object.keys(all).map(function (f) { return all[f]; });
+    list.sort(function (a, b) { return a.line - b.line || (a.fingerprint < b.fingerprint ? -1 : 1); });
+    var file = JSON.stringify({ version: review.version, book: review.book, marks: list }, null, 2) + '\n';
+    var link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([file], { type: 'application/json' }));
+    link.download = review.download;
+    body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+  });
+  tally();
+  // Once the text is there, the marks made since the page was made.
+  document.addEventListener('DOMContentLoaded', function () {
+    Object.keys(changed).forEach(function (f) { if (own.call(recordOfPrint, f)) paint(recordOfPrint[f]); });
+  });
   // From the current query while it is on screen, else from the screen.
   function step(dir) {
     if (!document.getElementById('text')) return;
     var n = marks.length, s = screenLines(), i;
     if (current >= 0 && lineOf(current) >= s[0] && lineOf(current) <= s[1]) i = current + dir;
     else i = dir > 0 ? firstFrom(s[0]) : firstFrom(s[1] + 1) - 1;
-    while (i >= 0 && i < n && hidden[msgOf(i)]) i += dir;
+    while (i >= 0 && i < n && !shown(i)) i += dir;
     if (i >= 0 && i < n) go(i);
   }
   document.addEventListener('keydown', function (e) {
@@ -157,6 +272,7 @@ const char kPageScript[] = R"JS(
     if (t && (t.isContentEditable || t.tagName === 'TEXTAREA' || (t.tagName === 'INPUT' && t.type !== 'checkbox'))) return;
     if (e.key === 'n' || e.key === 'j') step(1);
     else if (e.key === 'p' || e.key === 'k') step(-1);
+    else if (e.key === 'f') toggleFine();
     else return;
     e.preventDefault();
   });

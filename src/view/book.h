@@ -8,8 +8,14 @@
 #include <vector>
 
 #include "core/check.h"
+#include "review/baseline.h"
+#include "review/fingerprint.h"
+#include "review/reviewfile.h"
 
 namespace scrutext::view {
+
+// A query against the baseline: not compared (there is none), new, or unchanged.
+enum class BaselineState { none, fresh, unchanged };
 
 struct ViewQuery {
   int msg;
@@ -17,6 +23,9 @@ struct ViewQuery {
   int64_t line;
   int64_t column;     // -1 when the message has none
   std::string text;   // the message after line and column, as the report prints it
+  review::Fingerprint fingerprint{};               // view/bookprints.h
+  BaselineState baseline = BaselineState::none;
+  const review::Mark *mark = nullptr;             // the review file's mark that judges it fine
 };
 
 // A queried word that the report named once, and how often it came again.
@@ -47,12 +56,25 @@ struct Book {
   // the columns count characters; else every byte is a character.
   bool utf8 = false;
 
+  // Against a baseline and a review file (view/judge.h), when there are.
+  bool compared = false;                           // a baseline was given
+  std::vector<const review::BaselineQuery *> absent;
+  const review::ReviewFile *review = nullptr;
+  std::vector<const review::Mark *> unmatched;     // the review file's marks that judge no query
+  std::string sha256;                              // of the file, for a page: the key of its marks
+
   // The lines of the checking pass, numbered from 1, one after another in text.
   std::string text;
   std::vector<size_t> starts;      // line n begins at starts[n - 1]; one more entry ends the last
 
   size_t line_count() const { return starts.empty() ? 0 : starts.size() - 1; }
   std::string_view line(size_t n) const { return std::string_view(text).substr(starts[n - 1], starts[n] - starts[n - 1]); }
+  // How many queries a mark judges fine.
+  size_t judged() const {
+    size_t n = 0;
+    for (const ViewQuery &q : queries) n += q.mark != nullptr ? 1 : 0;
+    return n;
+  }
   // A line skipped as header or footer.
   bool skipped(int64_t n) const { return n < firstline || (footerline > 0 && n > footerline); }
 };

@@ -4,6 +4,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+
+#include "review/digest.h"
+#include "review/wholefile.h"
+#include "view/bookprints.h"
 
 namespace scrutext::view {
 
@@ -21,7 +26,7 @@ std::string trim_blank_lines(const std::string &s) {
 class Collector : public TextReport {
  public:
   Collector(Output &report, Output &err, const Options &o, Checked &c)
-      : TextReport(report, err, o), overview_(o.flag(SW_O)), c_(c) {
+      : TextReport(report, err, o), overview_(o.flag(SW_O)), c_(c), prints_(c.book) {
     c_.book.starts.push_back(0);
   }
 
@@ -53,12 +58,14 @@ class Collector : public TextReport {
   bool wants_queries() const override { return true; }
   void query(const QueryEvent &e) override {
     c_.book.queries.push_back({e.msg, e.kind, e.line, e.column, std::string(e.text)});
+    prints_.query_added(e.named);
     if (!overview_) TextReport::query(e);
   }
   bool wants_lines() const override { return true; }
   void line(int64_t /*number*/, const char *text, int len) override {
     c_.book.text.append(text, static_cast<size_t>(len));
     c_.book.starts.push_back(c_.book.text.size());
+    prints_.line_added();
   }
   void duplicate(const DuplicateEvent &e) override {
     TextReport::duplicate(e);
@@ -68,6 +75,8 @@ class Collector : public TextReport {
     c_.book.duplicates.push_back({std::string(e.word), e.count, note});
     if (!overview_) notes_ += e.text;
   }
+  // The check is over: the fingerprints of the queries that wait for lines the book does not have.
+  void finish() { prints_.finish(); }
   void summary(const SummaryEvent &e) override {
     TextReport::summary(e);
     Book &b = c_.book;
@@ -82,21 +91,34 @@ class Collector : public TextReport {
  private:
   bool overview_;
   Checked &c_;
+  BookPrints prints_;
   std::string findings_, notes_;  // as the report words them
 };
 
 }  // namespace
 
-Checked check_file(const int (&pswit)[kSwitchCount], const char *name) {
+Checked check_file(const int (&pswit)[kSwitchCount], const char *name, bool digest) {
   Checked c;
   Options o;
   std::copy(std::begin(pswit), std::end(pswit), std::begin(o.pswit));
   auto report = std::make_unique<Output>();
   auto err = std::make_unique<Output>();
   Collector collect(*report, *err, o, c);
+  // For the digest the file is read whole first, a pipe too, and checked
+  // from memory; a file that cannot be read is left to the check, which
+  // tells why as scrutext does.
+  std::string why;
+  std::optional<std::string> bytes = digest ? review::read_whole_file(name, why) : std::nullopt;
   struct stat st;
-  if (stat(name, &st) == 0 && S_ISREG(st.st_mode)) collect.reserve(static_cast<size_t>(st.st_size));
-  c.ok = check(Source::file(name), o, collect) == EXIT_OK;
+  if (bytes) {
+    c.book.sha256 = review::sha256_hex(*bytes);
+    collect.reserve(bytes->size());
+  } else if (stat(name, &st) == 0 && S_ISREG(st.st_mode)) {
+    collect.reserve(static_cast<size_t>(st.st_size));
+  }
+  Source source = bytes ? Source::memory(name, *bytes) : Source::file(name);
+  c.ok = check(source, o, collect) == EXIT_OK;
+  collect.finish();
   c.book.filename = name;
   report->flush();
   err->flush();

@@ -3,6 +3,7 @@
 #include "view/findings.h"
 #include "view/groups.h"
 #include "view/jsontext.h"
+#include "view/reviewjson.h"
 #include "view/tally.h"
 
 namespace scrutext::view {
@@ -103,9 +104,46 @@ void put_queries(std::string &s, const Book &b) {
     append_json_book(s, b.utf8, q.text);
     append_json_key(s, "text");
     put_line_text(s, b, q.line);
+    append_json_key(s, "fingerprint");
+    append_json_fingerprint(s, q.fingerprint);
+    if (b.compared) {
+      append_json_key(s, "baseline");
+      append_json_baseline(s, q.baseline);
+    }
+    if (q.mark != nullptr) {
+      append_json_key(s, "suppressed");
+      s += "true";
+    }
     s += '}';
   }
   s += ']';
+}
+
+// The queries of the baseline that this run does not have.
+void put_absent(std::string &s, const Book &b) {
+  append_json_key(s, "absent");
+  s += '[';
+  for (size_t k = 0; k < b.absent.size(); k++) {
+    if (k > 0) s += ',';
+    append_json_absent(s, *b.absent[k]);
+  }
+  s += ']';
+}
+
+// The review file read: how many queries it judges fine, and its marks that judge none.
+void put_review(std::string &s, const Book &b) {
+  append_json_key(s, "review");
+  append_json_key(s += '{', "file", true);
+  append_json_text(s, b.review->path);
+  append_json_key(s, "judged");
+  append_json_number(s, static_cast<int64_t>(b.judged()));
+  append_json_key(s, "unmatched");
+  s += '[';
+  for (size_t k = 0; k < b.unmatched.size(); k++) {
+    if (k > 0) s += ',';
+    append_json_mark(s, *b.unmatched[k]);
+  }
+  s += "]}";
 }
 
 void put_duplicates(std::string &s, const Book &b) {
@@ -131,6 +169,8 @@ void put_checked(std::string &s, const Checked &c) {
   put_counts(s, b);
   put_queries(s, b);
   put_duplicates(s, b);
+  if (b.compared) put_absent(s, b);
+  if (b.review != nullptr) put_review(s, b);
 }
 
 void put_refused(std::string &s, const Checked &c) {

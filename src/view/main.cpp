@@ -10,6 +10,7 @@
 
 #include "core/check.h"
 #include "view/options.h"
+#include "view/reviews.h"
 #include "view/run.h"
 #include "view/texts.h"
 
@@ -49,12 +50,19 @@ int main(int argc, char **argv) {
   Plan p;
   std::string wrong = make_plan(o, p);
   if (!wrong.empty() || p.files.empty()) return usage(wrong);
+  p.cwd = current_dir();
+  std::string unusable = read_reviews(o, p);
+  if (!unusable.empty()) {
+    Output err(STDERR_FILENO);
+    err.puts(unusable.c_str());
+    err.flush();
+    return kExitUsage;
+  }
   if (!p.pages.empty() && mkdir(o.output_dir, 0777) != 0 && errno != EEXIST) {
     Output err(STDERR_FILENO);
     err.puts(kCannotWrite);
     err.flush();
     return EXIT_FAIL;
   }
-  p.cwd = current_dir();
   return run_plan(p, threads_for(o.jobs, p.files.size()));
 }

@@ -23,6 +23,13 @@ bool take_format(ViewOptions &o, const char *v) {
   return true;
 }
 
+bool take_fail_on(ViewOptions &o, const char *v) {
+  if (strcmp(v, "open") == 0) o.fail_on = FailOn::open;
+  else if (strcmp(v, "new") == 0) o.fail_on = FailOn::fresh;
+  else return false;
+  return true;
+}
+
 bool take_jobs(ViewOptions &o, const char *v) {
   unsigned n = 0;
   const char *end = v + strlen(v);
@@ -37,13 +44,17 @@ void fail(ViewOptions &o, std::string why) {
 }
 
 // The long options' codes lie above every byte, so that none is taken for a letter.
-enum : int { kHelp = 256, kFormat, kOutput, kOutputDir };
+enum : int { kHelp = 256, kFormat, kOutput, kOutputDir, kBaseline, kReview, kNoReview, kFailOn };
 
 const option kLongOptions[] = {
   {"help", no_argument, nullptr, kHelp},
   {"format", required_argument, nullptr, kFormat},
   {"output", required_argument, nullptr, kOutput},
   {"output-dir", required_argument, nullptr, kOutputDir},
+  {"baseline", required_argument, nullptr, kBaseline},
+  {"review", required_argument, nullptr, kReview},
+  {"no-review", no_argument, nullptr, kNoReview},
+  {"fail-on", required_argument, nullptr, kFailOn},
   {nullptr, 0, nullptr, 0},
 };
 
@@ -61,11 +72,18 @@ void take_long(ViewOptions &o, int c, const char *a, const char *v) {
     o.help = true;
     return;
   }
+  if (c == kNoReview) {
+    o.no_review = true;
+    return;
+  }
   if (*v == '\0' && strchr(a, '=') != nullptr)  // "--output=" names nothing
     return fail(o, with_arg(kOptionNeedsValue, long_name(c).c_str()));
   if (c == kFormat && !take_format(o, v)) fail(o, with_arg(kBadFormat, v));
   if (c == kOutput) o.output = v;
   if (c == kOutputDir) o.output_dir = v;
+  if (c == kBaseline) o.baseline = v;
+  if (c == kReview) o.review = v;
+  if (c == kFailOn && !take_fail_on(o, v)) fail(o, with_arg(kBadFailOn, v));
 }
 
 }  // namespace
@@ -106,6 +124,8 @@ ViewOptions take_view_options(int argc, const char *const *argv) {
   for (int k = optind; k < argc; k++) o.rest.push_back(argv[k]);
   if (o.output != nullptr && o.output_dir != nullptr) fail(o, kOutputOrDir);
   if (o.output_dir != nullptr && o.format != Format::html) fail(o, kDirIsForPages);
+  if (o.review != nullptr && o.no_review) fail(o, kReviewOrNone);
+  if (o.fail_on == FailOn::fresh && o.baseline == nullptr) fail(o, kNewNeedsBaseline);
   return o;
 }
 

@@ -11,6 +11,10 @@ namespace scrutext::view {
 
 enum class Format { html, json, sarif };
 
+// What makes the exit status 3: nothing, a query not judged fine, or a
+// new one (against the baseline) not judged fine.
+enum class FailOn { nothing, open, fresh };
+
 struct ViewOptions {
   bool help = false;                 // --help
   std::string error;                 // why the command line is wrong, or empty
@@ -18,6 +22,10 @@ struct ViewOptions {
   const char *output = nullptr;      // --output FILE
   const char *output_dir = nullptr;  // --output-dir DIR
   unsigned jobs = 0;                 // -j N; 0 for the machine's cores
+  const char *baseline = nullptr;    // --baseline FILE
+  const char *review = nullptr;      // --review FILE
+  bool no_review = false;            // --no-review
+  FailOn fail_on = FailOn::nothing;  // --fail-on open|new
   std::vector<const char *> rest;    // the program name and the other arguments, in order
 };
 

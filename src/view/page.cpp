@@ -11,7 +11,9 @@
 #include "view/assets.h"
 #include "core/check.h"
 #include "view/escape.h"
+#include "view/jsontext.h"
 #include "view/groups.h"
+#include "view/reviewjson.h"
 #include "view/tally.h"
 #include "view/texts.h"
 
@@ -64,8 +66,13 @@ std::string message_label(int msg) {
   return s;
 }
 
-std::string mark_classes(const char *what, int msg) {
-  return std::string(what) + " g" + std::to_string(group_of(msg)) + " m" + std::to_string(msg);
+// A query's classes: its group and message, "ok" when judged fine, "nw"
+// when new against the baseline.
+std::string mark_classes(const char *what, const ViewQuery &q) {
+  std::string s = std::string(what) + " g" + std::to_string(group_of(q.msg)) + " m" + std::to_string(q.msg);
+  if (q.mark != nullptr) s += " ok";
+  if (q.baseline == BaselineState::fresh) s += " nw";
+  return s;
 }
 
 size_t widest_line(const Book &b) {
@@ -150,6 +157,11 @@ void put_heading(std::string &s, const Book &b) {
     }
   }
   s += "</pre>\n";
+  if (!b.unmatched.empty()) {
+    s += "<p class=\"um\">";
+    append_html_name(s, unmatched_note(b.unmatched.size(), b.review->path));
+    s += "</p>\n";
+  }
   put_duplicates(s, b);
   s += "</header>\n";
 }
@@ -194,13 +206,45 @@ void put_counts(std::string &s, const Tally &t) {
   s += kShowNone;
   s += "</button></p>\n<p class=\"keys\">";
   s += kKeysHint;
-  s += "</p>\n</nav>\n";
+  s += "</p>\n";
+}
+
+// The review's controls: the counts of queries, of those judged fine
+// (which the script keeps up to date) and of the new ones, whether to
+// show those judged fine, whether to show the new ones only (with a
+// baseline), the current query judged fine or not and its note, and the
+// export of the review file. The page's words are in view/texts.cpp.
+void put_review_controls(std::string &s, const Book &b) {
+  size_t fresh = 0;
+  for (const ViewQuery &q : b.queries) fresh += q.baseline == BaselineState::fresh ? 1 : 0;
+  s += "<div id=\"review\">\n<p id=\"tally\">" + std::to_string(b.queries.size());
+  s += b.queries.size() == 1 ? kQueryWord : kQueriesWord;
+  s += ", <span id=\"fine-count\">" + std::to_string(b.judged()) + "</span>";
+  s += kJudgedFineWords;
+  if (b.compared) s += ", " + std::to_string(fresh) + kNewWords;
+  s += "</p>\n<p><label><input type=\"checkbox\" id=\"show-fine\" autocomplete=\"off\">";
+  s += kShowFine;
+  s += "</label>";
+  if (b.compared) {
+    s += "<br><label><input type=\"checkbox\" id=\"new-only\" autocomplete=\"off\">";
+    s += kNewOnly;
+    s += "</label>";
+  }
+  s += "</p>\n<p><button id=\"fine\" type=\"button\" disabled data-undo=\"";
+  s += kNotFine;
+  s += "\">";
+  s += kJudgeFine;
+  s += "</button></p>\n<p><input id=\"note\" type=\"text\" autocomplete=\"off\" disabled placeholder=\"";
+  s += kNotePlaceholder;
+  s += "\"></p>\n<p><button id=\"export\" type=\"button\">";
+  s += kExportReview;
+  s += "</button></p>\n</div>\n</nav>\n";
 }
 
 // The columns of a line's queries, 0-based, as places in its bytes: in
 // a UTF-8 book each column is a character, found in one walk along the
 // line. cols is in the order of its columns; past the end is the end.
-void columns_to_places(std::vector<std::pair<size_t, int>> &cols, const Book &b, std::string_view text) {
+void columns_to_places(std::vector<std::pair<size_t, size_t>> &cols, const Book &b, std::string_view text) {
   size_t chr = 0, at = 0;
   for (auto &col : cols) {
     if (!b.utf8) {
@@ -215,10 +259,10 @@ void columns_to_places(std::vector<std::pair<size_t, int>> &cols, const Book &b,
 // A line's text with each query's column marked: the character under a
 // column is wrapped once for each query at it; columns past the end mark a space after it.
 void put_marked_text(std::string &s, const Book &b, std::string_view text, const size_t *first, const size_t *last) {
-  std::vector<std::pair<size_t, int>> cols;  // 0-based column, then place; message
+  std::vector<std::pair<size_t, size_t>> cols;  // 0-based column, then place; the query
   for (const size_t *k = first; k != last; k++) {
     const ViewQuery &q = b.queries[*k];
-    if (q.column >= 1) cols.push_back({static_cast<size_t>(q.column - 1), q.msg});
+    if (q.column >= 1) cols.push_back({static_cast<size_t>(q.column - 1), *k});
   }
   std::stable_sort(cols.begin(), cols.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
   columns_to_places(cols, b, text);
@@ -227,7 +271,9 @@ void put_marked_text(std::string &s, const Book &b, std::string_view text, const
   for (size_t c = 0; c < cols.size();) {
     size_t at = cols[c].first, open = 0;
     append_text(s, b, text.substr(pos, at - pos));
-    for (; c < cols.size() && cols[c].first == at; c++, open++) s += "<span class=\"" + mark_classes("c", cols[c].second) + "\">";
+    for (; c < cols.size() && cols[c].first == at; c++, open++)
+      s += "<span class=\"" + mark_classes("c", b.queries[cols[c].second]) + "\" data-i=" +
+           std::to_string(cols[c].second) + ">";
     size_t len = at == text.size() ? 0 : b.utf8 ? utf8_char_length(text.data() + at, text.size() - at) : 1;
     if (len > 0) append_text(s, b, text.substr(at, len));
     else s += ' ';
@@ -241,7 +287,7 @@ void put_marked_text(std::string &s, const Book &b, std::string_view text, const
 void put_badges(std::string &s, const Book &b, const size_t *first, const size_t *last) {
   for (const size_t *k = first; k != last; k++) {
     const ViewQuery &q = b.queries[*k];
-    s += "<span class=\"" + mark_classes("q", q.msg) + "\" data-i=" + std::to_string(*k) + ">";
+    s += "<span class=\"" + mark_classes("q", q) + "\" data-i=" + std::to_string(*k) + ">";
     append_text(s, b, q.text);
     s += "</span>";
   }
@@ -304,10 +350,43 @@ void put_data(Output &out, std::string &s, const Book &b) {
     s += ",\"kind\":" + kinds[q.counter] + ",\"message\":";
     if (b.utf8) append_json_string_utf8(s, q.text.data(), q.text.size());
     else append_json_string(s, q.text.data(), q.text.size());
+    s += ",\"rule\":\"";
+    s += kMessages[q.msg].rule;
+    s += "\",\"fingerprint\":";
+    append_json_fingerprint(s, q.fingerprint);
+    if (b.compared) {
+      s += ",\"baseline\":";
+      append_json_baseline(s, q.baseline);
+    }
     s += '}';
     flush_when_full(out, s);
   }
   s += "\n]</script>\n";
+}
+
+// The book's file name without its folders.
+std::string base_name(const std::string &path) { return path.substr(path.find_last_of('/') + 1); }
+
+// What the script needs to keep and export the marks: the book's name and
+// its digest, which keys its marks in the browser's storage, the name of
+// the review file to download, whether there is a baseline, and every mark
+// of the review file the page was made with, those that judge no query too
+// (an export keeps them).
+void put_review_data(std::string &s, const Book &b) {
+  s += "<script type=\"application/json\" id=\"scrutext-review\">{\"book\":";
+  append_json_text(s, b.filename);
+  s += ",\"sha256\":\"" + b.sha256 + "\",\"download\":";
+  append_json_text(s, review::review_path(base_name(b.filename)));
+  s += ",\"version\":" + std::to_string(review::kReviewVersion);
+  s += b.compared ? ",\"baseline\":true" : ",\"baseline\":false";
+  s += ",\"marks\":[";
+  if (b.review != nullptr) {
+    for (size_t k = 0; k < b.review->marks.size(); k++) {
+      s += k == 0 ? "\n" : ",\n";
+      append_json_mark(s, b.review->marks[k]);
+    }
+  }
+  s += "]}</script>\n";
 }
 
 }  // namespace
@@ -329,8 +408,10 @@ void write_page(Output &out, const Book &book) {
   s.reserve(2 * kFlushAt);
   put_head(s, book, page_style(book));
   put_counts(s, tally(book.queries));
+  put_review_controls(s, book);
   // The data and the script come before the text, so that they work while it loads.
   put_data(out, s, book);
+  put_review_data(s, book);
   s += "<script>";
   s += kPageScript;
   s += "</script>\n";

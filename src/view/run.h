@@ -2,13 +2,19 @@
 // each file checked on a thread of a pool, the output in the order given.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/check.h"
+#include "review/baseline.h"
+#include "review/reviewfile.h"
 #include "view/options.h"
 
 namespace scrutext::view {
+
+// The exit status that --fail-on asks for when queries remain open.
+inline constexpr int kExitOpen = 3;
 
 // What the command line asks for, once it is known to be sound.
 struct Plan {
@@ -18,6 +24,12 @@ struct Plan {
   std::vector<std::string> pages;  // with --output-dir: the page of each file
   int pswit[kSwitchCount] = {};
   std::string cwd;               // the folder the run started in
+  FailOn fail_on = FailOn::nothing;
+  // Read before anything is written (view/reviews.h): the baseline, and
+  // for each file its book there (or null) and its review file, if any.
+  std::optional<review::Baseline> baseline;
+  std::vector<const review::BaselineBook *> baseline_books;
+  std::vector<std::optional<review::ReviewFile>> reviews;
 };
 
 // The plan of a command line, or why it is wrong.

@@ -5,6 +5,8 @@
 #include "view/findings.h"
 #include "view/groups.h"
 #include "view/jsontext.h"
+#include "view/reviewjson.h"
+#include "view/texts.h"
 #include "view/rules.h"
 #include "view/uri.h"
 
@@ -15,6 +17,8 @@
 namespace scrutext::view {
 
 namespace {
+
+constexpr size_t kResultBytes = 320;
 
 const char *level_name(Level l) {
   switch (l) {
@@ -69,16 +73,23 @@ std::string driver() {
   return s + "]}";
 }
 
-// Where a result stands: at a line (and a column), or, with line 0, in
-// lines 1 to last: the whole file.
-void put_location(std::string &s, const ArtifactUri &uri, int64_t line, int64_t column, int64_t last = 0) {
-  s += "[{\"physicalLocation\":{\"artifactLocation\":{\"uri\":";
+// A file's artifact location, as JSON: made once for all its results.
+std::string artifact_location(const std::string &name, const std::string &cwd) {
+  ArtifactUri uri = artifact_uri(name, cwd);
+  std::string s = "{\"uri\":";
   append_json_text(s, uri.uri);
   if (uri.relative) {
     append_json_key(s, "uriBaseId");
     append_json_text(s, kUriBase);
   }
-  s += '}';
+  return s + '}';
+}
+
+// Where a result stands, in the file of that artifact location: at a line
+// (and a column), or, with line 0, in lines 1 to last: the whole file.
+void put_location(std::string &s, const std::string &artifact, int64_t line, int64_t column, int64_t last = 0) {
+  s += "[{\"physicalLocation\":{\"artifactLocation\":";
+  s += artifact;
   if (line >= 1) {
     s += ",\"region\":{\"startLine\":" + std::to_string(line);
     if (column >= 1) s += ",\"startColumn\":" + std::to_string(column);
@@ -89,17 +100,57 @@ void put_location(std::string &s, const ArtifactUri &uri, int64_t line, int64_t 
   s += "}}]";
 }
 
-// A result whose message is already JSON.
-void put_result(std::string &s, const Rule &rule, const std::string &message, const ArtifactUri &uri, int64_t line,
-                int64_t column, int64_t last = 0) {
+// A result whose message is already JSON, left open for more members.
+void open_result(std::string &s, const Rule &rule, const std::string &message, const std::string &artifact, int64_t line,
+                 int64_t column, int64_t last = 0) {
   if (!s.empty()) s += ",\n";
   s += "{\"ruleId\":\"";
   s += rule.id;
   s += "\",\"ruleIndex\":" + std::to_string(rule_index(rule)) + ",\"level\":\"";
   s += level_name(rule.level);
   s += "\",\"message\":{\"text\":" + message + "},\"locations\":";
-  put_location(s, uri, line, column, last);
+  put_location(s, artifact, line, column, last);
+}
+
+void put_result(std::string &s, const Rule &rule, const std::string &message, const std::string &artifact, int64_t line,
+                int64_t column, int64_t last = 0) {
+  open_result(s, rule, message, artifact, line, column, last);
   s += '}';
+}
+
+void put_fingerprint(std::string &s, std::string_view fingerprint) {
+  s += ",\"partialFingerprints\":{\"";
+  s += review::kFingerprintKey;
+  s += "\":\"";
+  s += fingerprint;
+  s += "\"}";
+}
+
+// A query's fingerprint, its state against the baseline and, judged fine,
+// its suppression: external (in the review file), accepted, the note as
+// its justification.
+void put_query_members(std::string &s, const Book &b, const ViewQuery &q) {
+  put_fingerprint(s, review::as_text(q.fingerprint));
+  if (b.compared) {
+    s += ",\"baselineState\":";
+    append_json_baseline(s, q.baseline);
+  }
+  if (q.mark == nullptr) return;
+  s += ",\"suppressions\":[{\"kind\":\"external\",\"status\":\"accepted\"";
+  if (q.mark->note) {
+    append_json_key(s, "justification");
+    append_json_text(s, *q.mark->note);
+  }
+  s += "}]";
+}
+
+// A query of the baseline that this run does not have, where the baseline had it.
+void put_absent(std::string &s, const review::BaselineQuery &q, const std::string &uri) {
+  std::string m;
+  append_json_text(m, q.message);
+  open_result(s, query_rule(q.msg), m, uri, q.line, q.column.value_or(0));
+  put_fingerprint(s, q.fingerprint);
+  s += ",\"baselineState\":\"absent\"}";
 }
 
 
@@ -109,7 +160,11 @@ std::string sarif_results(const Checked &c, const std::string &name, const std::
   std::string s;
   if (!c.ok) return s;
   const Book &b = c.book;
-  ArtifactUri uri = artifact_uri(name, cwd);
+  std::string uri = artifact_location(name, cwd);
+  // Room for all the results at once (a query's is about 300 bytes and the
+  // URI), so that a book of many is not copied again and again as it grows.
+  size_t results = c.findings.size() + b.queries.size() + b.duplicates.size() + b.absent.size();
+  s.reserve(results * (kResultBytes + uri.size()));
   for (const Finding &f : c.findings) {
     std::string m;
     append_json_text(m, f.message);
@@ -118,14 +173,27 @@ std::string sarif_results(const Checked &c, const std::string &name, const std::
   for (const ViewQuery &q : b.queries) {
     std::string m;
     append_json_book(m, b.utf8, q.text);
-    put_result(s, query_rule(q.msg), m, uri, q.line, q.column);
+    open_result(s, query_rule(q.msg), m, uri, q.line, q.column);
+    put_query_members(s, b, q);
+    s += '}';
   }
   for (const Duplicate &d : b.duplicates) {
     std::string m;
     append_json_book(m, b.utf8, d.note);
     put_result(s, note_rule(NOTE_DUPLICATE_WORD), m, uri, 0, 0, b.lines_read);
   }
+  for (const review::BaselineQuery *q : b.absent) put_absent(s, *q, uri);
   return s;
+}
+
+std::string sarif_unmatched_note(const Checked &c, const std::string &name, const std::string &cwd) {
+  const Book &b = c.book;
+  if (b.unmatched.empty()) return {};
+  std::string s = "{\"level\":\"note\",\"message\":{\"text\":";
+  append_json_text(s, unmatched_note(b.unmatched.size(), b.review->path));
+  s += "},\"locations\":";
+  put_location(s, artifact_location(name, cwd), 0, 0);
+  return s + '}';
 }
 
 std::string sarif_notification(const Checked &c, const std::string &name, const std::string &cwd) {
@@ -136,7 +204,7 @@ std::string sarif_notification(const Checked &c, const std::string &name, const 
   s += "\",\"index\":" + std::to_string(index) + "},\"level\":\"error\",\"message\":{\"text\":";
   append_json_text(s, why.message);
   s += "},\"locations\":";
-  put_location(s, artifact_uri(name, cwd), 0, 0);
+  put_location(s, artifact_location(name, cwd), 0, 0);
   return s + '}';
 }
 
@@ -172,7 +240,7 @@ void SarifLog::add_notification(const std::string &notification) {
 void SarifLog::end(int exit_status) {
   std::string s = any_result_ ? "\n]," : "],";
   s += "\"invocations\":[{\"executionSuccessful\":";
-  s += exit_status == EXIT_OK ? "true" : "false";
+  s += exit_status != EXIT_FAIL ? "true" : "false";  // 3 tells of open queries, not of a failure
   s += ",\"exitCode\":" + std::to_string(exit_status);
   s += ",\"toolExecutionNotifications\":[" + notifications_ + (notifications_.empty() ? "]" : "\n]");
   s += "}]}\n]}\n";

@@ -16,6 +16,10 @@ namespace scrutext::view {
 // The results of one file: objects joined by ",\n", or nothing.
 std::string sarif_results(const Checked &c, const std::string &name, const std::string &cwd);
 
+// The note, as a notification, of the marks of a book's review file that
+// judge none of its queries; empty when all do.
+std::string sarif_unmatched_note(const Checked &c, const std::string &name, const std::string &cwd);
+
 // The notification of a file not checked.
 std::string sarif_notification(const Checked &c, const std::string &name, const std::string &cwd);
 

@@ -3,6 +3,7 @@
 // checker's messages.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace scrutext::view {
@@ -24,12 +25,29 @@ extern const char kPagesNeedDir[];
 extern const char kOneOutputFile[];
 extern const char kSwitchAfterFile[];
 extern const char kSharedPage[];
+extern const char kBadFailOn[];
+extern const char kReviewOrNone[];
+extern const char kNewNeedsBaseline[];
+extern const char kOneReviewFile[];
+
+// The note of the marks of a review file that judge no query.
+std::string unmatched_note(size_t marks, const std::string &review_file);
 
 // The page.
 extern const char kTitleSuffix[];
 extern const char kShowAll[];
 extern const char kShowNone[];
 extern const char kKeysHint[];
+extern const char kShowFine[];
+extern const char kNewOnly[];
+extern const char kJudgeFine[];
+extern const char kNotFine[];
+extern const char kQueryWord[];
+extern const char kQueriesWord[];
+extern const char kJudgedFineWords[];
+extern const char kNewWords[];
+extern const char kNotePlaceholder[];
+extern const char kExportReview[];
 extern const char kDuplicatesCaption[];
 extern const char *const kGroupNames[];
 

@@ -1,11 +1,13 @@
 // The page of scrutext-view in a real browser: its marks, toggles, keys,
 // anchors, a screenshot, a book that tries to run script, a UTF-8 book
 // and an 8-bit one shown as their characters with their marks in place,
-// and a book with a very long line and many duplicated words.
+// a book with a very long line and many duplicated words, and the review:
+// queries judged fine, kept over a reload, exported and read back, and the
+// new ones against a baseline.
 //
 //   node view-test.mjs VIEW_BINARY SAMPLE_TEXT [SCREENSHOT.png]
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -25,9 +27,9 @@ function check(ok, what) {
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
 }
 
-function makePage(book, name) {
+function makePage(book, name, args = []) {
   const out = join(work, name);
-  execFileSync(view, ['--output', out, book]);
+  execFileSync(view, [...args, '--output', out, book]);
   return pathToFileURL(out).href;
 }
 
@@ -148,7 +150,7 @@ async function hostile(browser) {
     elements: document.querySelectorAll('#text img, #text iframe, #text style, #text script').length,
     shown: getComputedStyle(document.body).display,
   }));
-  check(made.scripts === 2 && made.elements === 0 && made.shown !== 'none', 'the book makes no element of its own');
+  check(made.scripts === 3 && made.elements === 0 && made.shown !== 'none', 'the book makes no element of its own');
   check(trouble.length === 0, `no dialog, request or error (${trouble.join('; ')})`);
   await page.close();
 }
@@ -329,6 +331,97 @@ async function duplicateNotes(browser, url, words) {
   await page.close();
 }
 
+// The queries shown, by their index in the data, and those judged fine.
+const reviewState = page => page.evaluate(() => {
+  const badges = [...document.querySelectorAll('#text .q')];
+  const shown = b => getComputedStyle(b).display !== 'none';
+  return {
+    shown: badges.filter(shown).map(b => +b.getAttribute('data-i')),
+    fine: badges.filter(b => b.classList.contains('ok')).map(b => +b.getAttribute('data-i')).sort((x, y) => x - y),
+    count: document.getElementById('tally').textContent,
+  };
+});
+
+// Judges query i fine, as a proof-reader would: a click on it, then on the
+// button; with a note, typed after.
+async function judge(page, i, note) {
+  await page.click(`#text .q[data-i="${i}"]`);
+  await page.click('#fine');
+  if (note) await page.fill('#note', note);
+}
+
+// Two queries judged fine on the page, one with a note: hidden at once, kept
+// over a reload, exported as the review file; the page made again with that
+// file beside the book shows them judged fine and hidden, in a browser
+// that has never seen the page.
+async function reviewMarks(browser) {
+  const book = join(work, 'book.txt');
+  copyFileSync(resolve(sample), book);
+  const url = makePage(book, 'review.html');
+  const { page, trouble } = await open(browser, url);
+  const records = await page.$eval('#scrutext-queries', s => JSON.parse(s.textContent));
+  const before = await reviewState(page);
+  check(before.fine.length === 0 && before.shown.length === records.length &&
+        before.count === `${records.length} queries, 0 judged fine`, `none judged fine at first (${before.count})`);
+  const [a, b] = [before.shown[1], before.shown[4]];
+  await judge(page, a);
+  await judge(page, b, 'a dialect word of the coast');
+  const judged = await reviewState(page);
+  check(judged.fine.join() === [a, b].join() && !judged.shown.includes(a) && !judged.shown.includes(b) &&
+        judged.shown.length === records.length - 2 && judged.count === `${records.length} queries, 2 judged fine`,
+        `two judged fine and hidden (${judged.count})`);
+  await page.check('#show-fine');
+  check((await reviewState(page)).shown.length === records.length, 'shown again on asking');
+  await page.uncheck('#show-fine');
+
+  await page.reload();
+  await page.waitForSelector('html[data-ready]', { state: 'attached' });
+  await page.waitForLoadState('load');
+  const reloaded = await reviewState(page);
+  check(reloaded.fine.join() === [a, b].join() && reloaded.shown.length === records.length - 2 &&
+        reloaded.count === judged.count, 'a reload keeps the marks made on the page');
+
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#export')]);
+  const file = JSON.parse(readFileSync(await download.path(), 'utf8'));
+  check(download.suggestedFilename() === 'book.txt.review.json', `the export is named ${download.suggestedFilename()}`);
+  const want = [a, b].map(i => records[i].fingerprint);
+  check(file.version === 1 && file.marks.map(m => m.fingerprint).join() === want.join() &&
+        file.marks[1].note === 'a dialect word of the coast' && file.marks[0].rule === records[a].rule &&
+        file.marks[0].line === records[a].line, 'the export holds the two marks, with the note');
+  check(trouble.every(t => t.startsWith('request: blob:')), `no error (${trouble.join('; ')})`);
+  await page.close();
+
+  writeFileSync(join(work, 'book.txt.review.json'), JSON.stringify(file));
+  const again = await open(browser, makePage(book, 'review-again.html'));
+  const made = await reviewState(again.page);
+  check(made.fine.join() === [a, b].join() && made.shown.length === records.length - 2 &&
+        made.count === `${records.length} queries, 2 judged fine`,
+        `made again with the review file: the two judged fine and hidden (${made.count})`);
+  check(again.trouble.length === 0, `no request, dialog or error (${again.trouble.join('; ')})`);
+  await again.page.close();
+}
+
+// Against a baseline of the book before a line was added: the line's
+// queries marked new, and "new only" shows just those.
+async function newOnly(browser) {
+  const book = join(work, 'grown.txt');
+  copyFileSync(resolve(sample), book);
+  writeFileSync(join(work, 'grown.jsonl'), execFileSync(view, ['--format', 'json', book]));
+  const lines = readFileSync(book, 'latin1').split('\r\n');
+  lines.splice(40, 0, 'A line put in , with a spaced comma,and a missing space.');
+  writeFileSync(book, lines.join('\r\n'), 'latin1');
+  const { page, trouble } = await open(browser, makePage(book, 'grown.html', ['--baseline', join(work, 'grown.jsonl')]));
+  const records = await page.$eval('#scrutext-queries', s => JSON.parse(s.textContent));
+  const fresh = records.map((r, i) => r.baseline === 'new' ? i : -1).filter(i => i >= 0);
+  check(fresh.length >= 2 && fresh.every(i => records[i].line === 41) &&
+        records.every(r => r.baseline === 'new' || r.baseline === 'unchanged'), `the new line's ${fresh.length} queries are new`);
+  await page.check('#new-only');
+  const shown = (await reviewState(page)).shown;
+  check(shown.join() === fresh.join(), `"new only" shows just those (${shown.join()})`);
+  check(trouble.length === 0, `no request, dialog or error (${trouble.join('; ')})`);
+  await page.close();
+}
+
 const browser = await launch();
 try {
   const url = makePage(resolve(sample), 'sample.html');
@@ -347,6 +440,8 @@ try {
   const long = longLineBook();
   await longLine(browser, long.url);
   await duplicateNotes(browser, long.url, long.words);
+  await reviewMarks(browser);
+  await newOnly(browser);
 } finally {
   await browser.close();
   rmSync(work, { recursive: true, force: true });

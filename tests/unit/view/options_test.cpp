@@ -84,10 +84,37 @@ TEST(Options, WrongOnesSayWhy) {
     {{"v", "--output", "x", "--output-dir", "d", "a"}, "scrutext-view: --output and --output-dir exclude each other\n"},
     {{"v", "--format", "json", "--output-dir", "d", "a"},
      "scrutext-view: --output-dir is for html pages; json and sarif are one stream\n"},
+    {{"v", "--fail-on", "all", "a"}, "scrutext-view: --fail-on takes open or new, not 'all'\n"},
+    {{"v", "--fail-on", "new", "a"}, "scrutext-view: --fail-on new needs a --baseline to tell what is new\n"},
+    {{"v", "--review", "r.json", "--no-review", "a"}, "scrutext-view: --review and --no-review exclude each other\n"},
+    {{"v", "a", "--baseline"}, "scrutext-view: --baseline needs a value\n"},
   };
   for (const Case &c : cases) {
     ViewOptions o = take_view_options(static_cast<int>(c.argv.size()), c.argv.data());
     EXPECT_EQ(o.error, c.error);
+  }
+}
+
+TEST(Options, TheReviewsFilesAndWhatFails) {
+  struct Case {
+    std::vector<const char *> argv;
+    const char *baseline, *review;
+    bool no_review;
+    FailOn fail_on;
+  } cases[] = {
+    {{"v", "a"}, nullptr, nullptr, false, FailOn::nothing},
+    {{"v", "--baseline", "old.sarif", "a", "--fail-on=new"}, "old.sarif", nullptr, false, FailOn::fresh},
+    {{"v", "--review=r.json", "--fail-on", "open", "a"}, nullptr, "r.json", false, FailOn::open},
+    {{"v", "--no-rev", "--base", "old.jsonl", "a"}, "old.jsonl", nullptr, true, FailOn::nothing},
+  };
+  for (const Case &c : cases) {
+    ViewOptions o = take_view_options(static_cast<int>(c.argv.size()), c.argv.data());
+    EXPECT_EQ(o.error, "");
+    EXPECT_EQ(or_none(o.baseline), or_none(c.baseline));
+    EXPECT_EQ(or_none(o.review), or_none(c.review));
+    EXPECT_EQ(o.no_review, c.no_review);
+    EXPECT_EQ(o.fail_on, c.fail_on);
+    EXPECT_EQ(rest_of(o), (std::vector<std::string>{"v", "a"}));
   }
 }
 

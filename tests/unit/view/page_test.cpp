@@ -6,6 +6,7 @@
 
 #include "view/assets.h"
 #include "core/check.h"
+#include "view/bookprints.h"
 #include "testkit.h"
 
 namespace scrutext::view {
@@ -26,7 +27,7 @@ std::string between(const std::string &s, const std::string &open, const std::st
   return s.substr(at, s.find(close, at) - at);
 }
 
-// A book made in place: its lines and its queries.
+// A book made in place: its lines and its queries, which name nothing, with their fingerprints.
 Book book_of(const std::vector<std::string> &lines, std::vector<ViewQuery> queries = {}) {
   Book b;
   b.filename = "made.txt";
@@ -35,15 +36,20 @@ Book book_of(const std::vector<std::string> &lines, std::vector<ViewQuery> queri
     b.text += l;
     b.starts.push_back(b.text.size());
   }
-  b.queries = std::move(queries);
+  BookPrints prints(b);
+  for (ViewQuery &q : queries) {
+    b.queries.push_back(q);
+    prints.query_added("");
+  }
+  prints.finish();
   return b;
 }
 
 TEST(Page, MarkupInTheBookNeverBecomesMarkup) {
   std::string page = testkit::page_of(testkit::gather(kData + "/markup.txt", {}));
   // Only the page's own two script elements, its data and its code.
-  EXPECT_EQ(count(page, "<script"), 2u);
-  EXPECT_EQ(count(page, "</script"), 2u);
+  EXPECT_EQ(count(page, "<script"), 3u);  // the queries, the review's marks, the script
+  EXPECT_EQ(count(page, "</script"), 3u);
   EXPECT_EQ(count(page, "<img"), 0u);
   EXPECT_EQ(count(page, "<b>"), 0u);
   EXPECT_EQ(count(page, "</pre>"), 1u);  // the head's own
@@ -108,17 +114,21 @@ TEST(Page, QueriesAtTheirLinesAndColumns) {
                                       {MSG_TAB, CNT_ODD, 1, -1, "Tab character?"},
                                       {MSG_MISSING_SPACE, CNT_PUNCT, 1, 5, "Missing space?"}});
   std::string page = testkit::page_of(b);
-  EXPECT_NE(page.find("<div id=L1><span class=t>a<span class=\"c g4 m26\">b</span>c"
-                      "<span class=\"c g4 m26\"> </span></span>"
+  EXPECT_NE(page.find("<div id=L1><span class=t>a<span class=\"c g4 m26\" data-i=0>b</span>c"
+                      "<span class=\"c g4 m26\" data-i=2> </span></span>"
                       "<span class=\"q g4 m26\" data-i=0>Missing space?</span>"
                       "<span class=\"q g2 m12\" data-i=1>Tab character?</span>"
                       "<span class=\"q g4 m26\" data-i=2>Missing space?</span></div>"),
             std::string::npos);
   EXPECT_NE(page.find("<div id=L2>next</div>"), std::string::npos);
+  // The fingerprints of tests/e2e/fingerprint.py: missing-space on "abc" naming nothing, twice; tab-character.
   EXPECT_EQ(testkit::data_of(page),
-            "[\n{\"line\":1,\"column\":2,\"kind\":\"Punctuation \\u0026 spacing queries\",\"message\":\"Missing space?\"},"
-            "\n{\"line\":1,\"column\":null,\"kind\":\"Proofing characters\",\"message\":\"Tab character?\"},"
-            "\n{\"line\":1,\"column\":5,\"kind\":\"Punctuation \\u0026 spacing queries\",\"message\":\"Missing space?\"}\n]");
+            "[\n{\"line\":1,\"column\":2,\"kind\":\"Punctuation \\u0026 spacing queries\",\"message\":\"Missing space?\","
+            "\"rule\":\"missing-space\",\"fingerprint\":\"3sEozsjio6LxeJIh\"},"
+            "\n{\"line\":1,\"column\":null,\"kind\":\"Proofing characters\",\"message\":\"Tab character?\","
+            "\"rule\":\"tab-character\",\"fingerprint\":\"TjppOPKrtrg3-GS-\"},"
+            "\n{\"line\":1,\"column\":5,\"kind\":\"Punctuation \\u0026 spacing queries\",\"message\":\"Missing space?\","
+            "\"rule\":\"missing-space\",\"fingerprint\":\"q5fvTZ-4YlJroPor\"}\n]");
 }
 
 TEST(Page, QueriesInLineOrderTwoAtOneColumnBothMarked) {
@@ -128,7 +138,7 @@ TEST(Page, QueriesInLineOrderTwoAtOneColumnBothMarked) {
                                      {MSG_MISSING_SPACE, CNT_PUNCT, 1, 1, "Missing space?"}});
   std::string page = testkit::page_of(b);
   size_t one = page.find("<div id=L1>"), two = page.find("<div id=L2>");
-  EXPECT_NE(page.find("<span class=t><span class=\"c g4 m27\"><span class=\"c g4 m26\">o</span></span>ne</span>"),
+  EXPECT_NE(page.find("<span class=t><span class=\"c g4 m27\" data-i=1><span class=\"c g4 m26\" data-i=2>o</span></span>ne</span>"),
             std::string::npos);
   EXPECT_LT(one, page.find("data-i=1>"));
   EXPECT_LT(page.find("data-i=2>"), two);

@@ -4,6 +4,9 @@
 // count characters and the messages are UTF-8, as in the report.
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
+
 #include "core/check.h"
 #include "view/groups.h"
 #include "view/tally.h"
@@ -53,6 +56,14 @@ TEST(Records, AgreeWithTheTextReport) {
         EXPECT_EQ(got[k].column, want[k].column) << k;
         EXPECT_EQ(got[k].message, book.utf8 ? testkit::shown_utf8(want[k].message) : want[k].message) << k;
       }
+      // Each record has its query's fingerprint, none another's: like
+      // queries are told apart by their rank.
+      std::set<std::string> prints;
+      for (const Record &rec : got) {
+        EXPECT_TRUE(std::regex_match(rec.fingerprint, std::regex("[A-Za-z0-9_-]{16}"))) << rec.fingerprint;
+        prints.insert(rec.fingerprint);
+      }
+      EXPECT_EQ(prints.size(), got.size());
       // One mark in the text for each record.
       size_t marks = 0;
       for (size_t at = page.find("<span class=\"q "); at != std::string::npos; at = page.find("<span class=\"q ", at + 1))

@@ -76,6 +76,7 @@ struct Record {
   int64_t line = 0;
   std::optional<int64_t> column;
   std::string kind, message;
+  std::string rule, fingerprint, baseline;  // baseline: "new", "unchanged", or empty without one
 };
 
 inline const char kDataOpen[] = "<script type=\"application/json\" id=\"scrutext-queries\">";
@@ -148,7 +149,7 @@ inline std::string book_bytes(const std::string &s, bool utf8) {
   return out;
 }
 
-// The page's data: an array of flat objects of these four members.
+// The page's data: an array of flat objects of these members.
 inline std::vector<Record> records_of(const std::string &page, bool utf8 = false) {
   std::vector<Record> out;
   for (const nlohmann::json &obj : parse_json(data_of(page))) {
@@ -158,6 +159,9 @@ inline std::vector<Record> records_of(const std::string &page, bool utf8 = false
       else if (key == "column") rec.column = v.is_null() ? std::nullopt : std::optional(v.get<int64_t>());
       else if (key == "kind") rec.kind = v.get<std::string>();
       else if (key == "message") rec.message = book_bytes(v.get<std::string>(), utf8);
+      else if (key == "rule") rec.rule = v.get<std::string>();
+      else if (key == "fingerprint") rec.fingerprint = v.get<std::string>();
+      else if (key == "baseline") rec.baseline = v.get<std::string>();
       else ADD_FAILURE() << "unknown key " << key;
     }
     out.push_back(rec);

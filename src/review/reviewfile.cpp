@@ -1,0 +1,97 @@
+#include "review/reviewfile.h"
+
+#include <unordered_map>
+#include <unordered_set>
+
+#include "review/fingerprint.h"
+#include "review/jsonread.h"
+#include "review/wholefile.h"
+
+namespace scrutext::review {
+
+namespace {
+
+// Lower-case words of letters and digits joined by '-', as every rule id is.
+bool is_rule_id(const std::string &s) {
+  bool word = false;
+  for (char c : s) {
+    if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) word = true;
+    else if (c == '-' && word) word = false;
+    else return false;
+  }
+  return word;
+}
+
+Mark mark_of(const Json &v, const std::string &where) {
+  as_object(v, where);
+  only_members(v, {"fingerprint", "rule", "line", "text", "note"}, where);
+  Mark m;
+  m.fingerprint = string_member(v, "fingerprint", where);
+  if (!is_fingerprint(m.fingerprint))
+    throw BadDocument(member_path(where, "fingerprint") + ": " + kNoFingerprint);
+  m.rule = string_member(v, "rule", where);
+  if (!is_rule_id(m.rule)) throw BadDocument(member_path(where, "rule") + ": not a rule id");
+  m.line = int_member(v, "line", where, 1);
+  m.text = string_member(v, "text", where);
+  if (has(v, "note")) m.note = string_member(v, "note", where);
+  return m;
+}
+
+}  // namespace
+
+std::string review_path(const std::string &book) { return book + ".review.json"; }
+
+ReviewFile parse_review(std::string_view text, const std::string &path) {
+  Json doc = parse_document(text);
+  as_object(doc, "");
+  // The version first: a later one may be laid out otherwise.
+  const Json &version = member(doc, "version", "");
+  if (!version.is_number_integer()) throw BadDocument("version: not a whole number");
+  if (version.get<int64_t>() != kReviewVersion)
+    throw BadDocument("version " + version.dump() + " is not known: this program reads version " +
+                      std::to_string(kReviewVersion));
+  only_members(doc, {"version", "book", "marks"}, "");
+  ReviewFile r;
+  r.path = path;
+  if (has(doc, "book")) r.book = string_member(doc, "book", "");
+  const Json &marks = as_array(member(doc, "marks", ""), "marks");
+  for (size_t k = 0; k < marks.size(); k++) r.marks.push_back(mark_of(marks[k], item_path("marks", k)));
+  return r;
+}
+
+std::optional<ReviewFile> read_review(const std::string &path, std::string &error) {
+  std::string why;
+  std::optional<std::string> text = read_whole_file(path, why);
+  if (!text) {
+    error = path + ": cannot be read: " + why;
+    return std::nullopt;
+  }
+  try {
+    return parse_review(*text, path);
+  } catch (const BadDocument &e) {
+    error = path + ": " + e.what();
+    return std::nullopt;
+  }
+}
+
+std::vector<const Mark *> marks_of(const std::vector<std::string_view> &fingerprints, const ReviewFile &review) {
+  std::unordered_map<std::string_view, const Mark *> by_fingerprint;
+  for (const Mark &m : review.marks) by_fingerprint.emplace(m.fingerprint, &m);
+  std::vector<const Mark *> out;
+  out.reserve(fingerprints.size());
+  for (std::string_view f : fingerprints) {
+    auto it = by_fingerprint.find(f);
+    out.push_back(it == by_fingerprint.end() ? nullptr : it->second);
+  }
+  return out;
+}
+
+std::vector<const Mark *> unmatched_marks(const std::vector<std::string_view> &fingerprints, const ReviewFile &review) {
+  std::unordered_set<std::string_view> present(fingerprints.begin(), fingerprints.end());
+  std::vector<const Mark *> out;
+  for (const Mark &m : review.marks)
+    if (present.count(m.fingerprint) == 0) out.push_back(&m);
+  return out;
+}
+
+}  // namespace scrutext::review
