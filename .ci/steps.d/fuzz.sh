@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A bounded fuzz run: both fuzz targets, built with clang, coverage and the
+# A bounded fuzz run: the fuzz targets, built with clang, coverage and the
 # address and undefined-behaviour sanitizers, run side by side for about a
 # minute, seeded with the project's fixture files. A crash, a sanitizer
 # report or a broken invariant fails the step; the input that caused it is
@@ -9,7 +9,7 @@ cd "$(dirname "$0")/../.."
 build=build-fuzz
 seconds=${SCRUTEXT_FUZZ_SECONDS:-60}
 
-targets=(check_fuzzer invariant_fuzzer)
+targets=(check_fuzzer invariant_fuzzer lsp_fuzzer)
 
 mkdir -p "$build/findings"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++-14 \

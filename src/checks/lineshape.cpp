@@ -12,7 +12,7 @@ namespace scrutext {
 namespace {
 
 void broken_emdash(Run &r, LineShapeState &st) {
-  if (st.enddash && r.aline[0] == '-') report_line(r, MSG_BROKEN_EMDASH);
+  if (st.enddash && r.aline[0] == '-') report_mark(r, MSG_BROKEN_EMDASH, 0);
   st.enddash = 0;
   int k = r.alen - 1;
   while (k >= 0 && r.aline[k] == ' ') k--;
@@ -67,21 +67,21 @@ void short_line(Run &r, LineShapeState &st) {
 void begins_with_punctuation(Run &r) {
   static constexpr CharSet kMarks(".?!,;:");
   const char *l = r.aline;
-  if (kMarks.has(l[0]) && !(l[1] == ' ' && l[2] == '.')) report_line(r, MSG_BEGINS_PUNCT);
+  if (kMarks.has(l[0]) && !(l[1] == ' ' && l[2] == '.')) report_mark(r, MSG_BEGINS_PUNCT, 0);
 }
 
 void spaced_emdash(Run &r) {
   const char *l = r.aline;
   for (const char *d = hyphen_followed_by(l, '-'); d != nullptr; d = hyphen_followed_by(d + 2, '-'))
-    if ((d > l && d[-1] == ' ') || d[2] == ' ') report_line(r, MSG_SPACED_EMDASH);
+    if ((d > l && d[-1] == ' ') || d[2] == ' ') report_mark(r, MSG_SPACED_EMDASH, d - l, 2);
 }
 
 void spaced_dash(Run &r) {
   const char *l = r.aline;
   if (const char *d = hyphen_after(l, ' ')) {
-    if (d[1] != '-') report_line(r, MSG_SPACED_DASH);
+    if (d[1] != '-') report_mark(r, MSG_SPACED_DASH, d - l);
   } else if (const char *e = hyphen_followed_by(l, ' ')) {
-    if (e == l || e[-1] != '-') report_line(r, MSG_SPACED_DASH);
+    if (e == l || e[-1] != '-') report_mark(r, MSG_SPACED_DASH, e - l);
   }
 }
 

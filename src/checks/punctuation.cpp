@@ -138,13 +138,13 @@ void line_ends(Run &r) {
   static constexpr CharSet kQuotes("\"'`");
   if (kQuotes.has(l[llen - 1]) && l[llen - 2] == ' ') report_column(r, MSG_SPACED_QUOTE, llen);
   if (kQuotes.has(l[0]) && l[1] == ' ') report_column(r, MSG_SPACED_QUOTE, 1);
-  if (r.flag(SW_X) && l[llen - 1] == '-' && l[llen - 2] != '-') report_line(r, MSG_HYPHEN_AT_END);
+  if (r.flag(SW_X) && l[llen - 1] == '-' && l[llen - 2] != '-') report_mark(r, MSG_HYPHEN_AT_END, llen - 1);
 }
 
 void bracket_spacing(Run &r) {
   PlaceWalk tallied(r.bits, LineBits::TALLIED, 1);
   for (int b = tallied.next(); b < r.alen; b = tallied.next())
-    if (is_unspaced_bracket(r.aline, b)) report_line(r, MSG_UNSPACED_BRACKET);
+    if (is_unspaced_bracket(r.aline, b)) report_mark(r, MSG_UNSPACED_BRACKET, b);
 }
 
 }  // namespace

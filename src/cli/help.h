@@ -1,7 +1,7 @@
 // The help text.
 #pragma once
 
-#include "core/output.h"
+#include "core/check.h"
 
 namespace scrutext {
 

@@ -192,4 +192,8 @@ void report_duplicate(Run &r, const char *word, int64_t count) {
 
 void report_line(Run &r, int msg) { report(r, {msg, r.aline, r.linecnt}); }
 
+void report_mark(Run &r, int msg, int64_t at, int64_t extent) {
+  report(r, {msg, r.aline, r.linecnt, -1, 0, nullptr, nullptr, -1, at, extent});
+}
+
 }  // namespace scrutext

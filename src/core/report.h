@@ -40,6 +40,10 @@ void report_duplicate(Run &r, const char *word, int64_t count);
 // The common form: a message about the whole line, echoing it.
 void report_line(Run &r, int msg);
 
+// The same, naming the extent places of aline from place at: the mark
+// that the message is about.
+void report_mark(Run &r, int msg, int64_t at, int64_t extent = 1);
+
 // In a UTF-8 file: copies the file's own bytes of the characters whose
 // renderings stand at places [from, from + len) of aline into dst (cap
 // bytes), whole characters only, and terminates them. Returns their length.

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "view/book.h"
-#include "core/output.h"
+#include "core/check.h"
 
 namespace scrutext::view {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "view/check.h"
-#include "core/output.h"
+#include "core/check.h"
 
 namespace scrutext::view {
 

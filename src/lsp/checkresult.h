@@ -1,0 +1,42 @@
+// What one check of a document found, copied out of the check's events so
+// that it outlives them: the queries, the first pass's findings and the
+// duplicate-word notes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace scrutext::lsp {
+
+struct Query {
+  std::string rule;
+  int64_t line = 0;     // from 1
+  int64_t column = -1;  // in characters from 1; -1 when the query has none
+  int64_t at = -1;      // where what it names begins, in characters from 1; -1 for nothing
+  int64_t extent = 0;
+  std::string named;    // what it names, the text's own bytes
+  std::string echo;     // the line it echoes
+  std::string text;     // the message, as the report words it
+  bool remembered = false;  // its word's later occurrences are left out
+};
+
+struct Finding {
+  std::string rule;
+  bool refusal = false;  // the text was not checked
+  std::string text;      // as the report writes it, line ends included
+};
+
+struct Duplicate {
+  std::string word;
+  std::string text;  // the note as the report writes it
+};
+
+struct CheckResult {
+  bool utf8 = false;  // columns count characters; otherwise bytes
+  std::vector<Query> queries;
+  std::vector<Finding> findings;
+  std::vector<Duplicate> duplicates;
+};
+
+}  // namespace scrutext::lsp

@@ -1,0 +1,250 @@
+// The protocol suite: scrutext-lsp driven through vscode-jsonrpc, its
+// diagnostics held to scrutext's own text report of the same bytes.
+//   node suite.mjs SERVER SCRUTEXT FIXTURES SAMPLE
+// SCRUTEXT_LSP_BOOKS may name a folder of further books to compare.
+import test, { after } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync, readdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { CancellationTokenSource } from 'vscode-jsonrpc/node.js';
+import { Client, RawClient, killAll } from './client.mjs';
+import { report, differences } from './report.mjs';
+
+const [server, scrutext, fixtures, sample] = process.argv.slice(2);
+const read = (name) => readFileSync(join(fixtures, name));
+const curly = read('curly.txt').toString('utf8');
+const books = {
+  'curly.txt': curly,
+  // The editor decoded this one from Windows-1252 and sends it as UTF-8.
+  'cp1252.txt': new TextDecoder('windows-1252').decode(read('cp1252.txt')),
+  'nottext.txt': read('nottext.txt').toString('utf8'),
+  sample: readFileSync(sample).toString('utf8'),
+};
+const uri = (name) => `file:///books/${name}`;
+after(killAll);
+
+// The switches of scrutext that the settings stand for.
+function switches(s = {}) {
+  const out = [];
+  if (s.singleQuotes) out.push('-s');
+  if (s.paranoid === false) out.push('-x');
+  if (s.typos === false ? s.paranoid !== false : s.paranoid === false) out.push('-t');
+  if (s.verbose) out.push('-v');
+  if (!s.lineEnds) out.push('-l');
+  return out;
+}
+
+function assertReport(diagnostics, text, settings, encoding) {
+  const rep = report(scrutext, Buffer.from(text, 'utf8'), switches(settings));
+  assert.deepEqual(differences(diagnostics, rep, text, encoding), []);
+  return rep;
+}
+
+test('lifecycle', async () => {
+  const c = new Client(server);
+  await assert.rejects(c.conn.sendRequest('textDocument/diagnostic', { textDocument: { uri: 'x' } }), { code: -32002 });
+  const init = await c.initialize();
+  assert.equal(init.capabilities.positionEncoding, 'utf-16');
+  assert.equal(init.capabilities.textDocumentSync.change, 2);
+  assert.equal(init.serverInfo.name, 'scrutext-lsp');
+  await c.conn.sendNotification('$/setTrace', { value: 'verbose' });
+  await assert.rejects(c.conn.sendRequest('no/such/method', {}), { code: -32601 });
+  await c.conn.sendNotification('no/such/notification', {});
+  assert.equal(await c.stop(), 0);
+
+  const early = new Client(server);
+  await early.initialize();
+  await early.conn.sendNotification('exit');
+  assert.equal(await early.exit, 1, 'exit without shutdown');
+});
+
+for (const encoding of ['utf-16', 'utf-8', 'utf-32']) {
+  test(`diagnostics equal the report's queries in ${encoding}, line ends on and off`, async () => {
+    const c = new Client(server);
+    const init = await c.initialize({ general: { positionEncodings: [encoding] } });
+    assert.equal(init.capabilities.positionEncoding, encoding);
+    for (const [name, text] of Object.entries(books)) {
+      await c.open(uri(name), text);
+      assertReport(await c.published(uri(name), 1), text, {}, encoding);
+    }
+    await c.conn.sendNotification('workspace/didChangeConfiguration', { settings: { scrutext: { lineEnds: true } } });
+    for (const [name, text] of Object.entries(books)) assertReport(await c.published(uri(name), 1), text, { lineEnds: true }, encoding);
+    assert.equal(await c.stop(), 0);
+  });
+}
+
+test('a refused text gets only the first pass findings', async () => {
+  const c = new Client(server);
+  await c.initialize();
+  await c.open(uri('nottext.txt'), books['nottext.txt']);
+  const d = await c.published(uri('nottext.txt'), 1);
+  assert.ok(d.length > 0 && d.every((x) => x.severity === 3 && x.range.start.line === 0));
+  assert.ok(d.some((x) => x.message.includes('does not appear to be text')));
+  await c.stop();
+});
+
+test('the cp1252 text sent as UTF-8 draws the queries of its 8-bit reading', () => {
+  const eight = report(scrutext, read('cp1252.txt'), switches());
+  const utf8 = report(scrutext, Buffer.from(books['cp1252.txt'], 'utf8'), switches());
+  assert.deepEqual(utf8.queries, eight.queries);
+});
+
+test('incremental and full changes', async () => {
+  const c = new Client(server);
+  await c.initialize();
+  const u = uri('curly.txt');
+  await c.open(u, curly);
+  await c.published(u, 1);
+  // A line at the top moves every query down; "teh" on line 2 becomes "the";
+  // the text is then edited across lines; the last change replaces it all.
+  let text = 'A new first line.\r\n' + curly;
+  await c.change(u, 2, [{ range: { start: { line: 0, character: 0 }, end: { line: 0, character: 0 } }, text: 'A new first line.\r\n' }]);
+  assertReport(await c.published(u, 2), text, {}, 'utf-16');
+  const at = text.split('\n')[2].indexOf('teh');
+  text = text.replace('teh lamp', 'the lamp');
+  await c.change(u, 3, [{ range: { start: { line: 2, character: at }, end: { line: 2, character: at + 3 } }, text: 'the' }]);
+  const d = await c.published(u, 3);
+  assertReport(d, text, {}, 'utf-16');
+  assert.ok(!d.some((x) => x.range.start.line === 2 && x.message.startsWith('Query word teh')));
+  const lines = text.split('\n');
+  text = lines.slice(0, 1).join('\n') + '\n' + 'joined' + lines.slice(3).join('\n');
+  await c.change(u, 4, [{ range: { start: { line: 1, character: 0 }, end: { line: 3, character: 0 } }, text: 'joined' }]);
+  assertReport(await c.published(u, 4), text, {}, 'utf-16');
+  await c.change(u, 5, [{ text: books.sample }]);
+  assertReport(await c.published(u, 5), books.sample, {}, 'utf-16');
+  await c.stop();
+});
+
+test('settings from initializationOptions and didChangeConfiguration', async () => {
+  const c = new Client(server);
+  await c.initialize({}, { scrutext: { singleQuotes: true, verbose: true } });
+  const u = uri('curly.txt');
+  await c.open(u, curly);
+  assertReport(await c.published(u, 1), curly, { singleQuotes: true, verbose: true }, 'utf-16');
+  for (const s of [{ typos: false }, { paranoid: false }, { paranoid: false, typos: false }]) {
+    await c.conn.sendNotification('workspace/didChangeConfiguration', { settings: { scrutext: { singleQuotes: false, verbose: false, typos: true, paranoid: true, ...s } } });
+    assertReport(await c.published(u, 1), curly, s, 'utf-16');
+  }
+  await c.stop();
+});
+
+test('pull diagnostics', async () => {
+  const c = new Client(server);
+  await c.initialize({ textDocument: { diagnostic: {} } });
+  const u = uri('curly.txt');
+  await c.open(u, curly);
+  const full = await c.conn.sendRequest('textDocument/diagnostic', { textDocument: { uri: u } });
+  assert.equal(full.kind, 'full');
+  assertReport(full.items, curly, {}, 'utf-16');
+  const again = await c.conn.sendRequest('textDocument/diagnostic', { textDocument: { uri: u }, previousResultId: full.resultId });
+  assert.deepEqual(again, { kind: 'unchanged', resultId: full.resultId });
+  await c.stop();
+  assert.ok(!c.inbox.items.some((m) => m.value.method === 'textDocument/publishDiagnostics'), 'a pulling client gets no push');
+});
+
+test('Judge fine sets a query aside until its line changes, and edits nothing', async () => {
+  const c = new Client(server);
+  await c.initialize();
+  const u = uri('curly.txt');
+  await c.open(u, curly);
+  const d = await c.published(u, 1);
+  const target = d.find((x) => x.code === 'missing-space');
+  const actions = await c.conn.sendRequest('textDocument/codeAction', {
+    textDocument: { uri: u }, range: target.range, context: { diagnostics: [target] } });
+  assert.equal(actions.length, 1);
+  assert.ok(actions[0].title.startsWith('Judge fine'));
+  assert.equal(actions[0].edit, undefined);
+  await c.conn.sendRequest('workspace/executeCommand', actions[0].command);
+  const after = await c.published(u, 1);
+  assert.equal(after.length, d.length - 1);
+  assert.ok(!after.some((x) => x.code === 'missing-space'));
+  // Another line before it leaves it aside; a change to its line brings it back.
+  await c.change(u, 2, [{ range: { start: { line: 0, character: 0 }, end: { line: 0, character: 0 } }, text: 'First.\r\n' }]);
+  assert.ok(!(await c.published(u, 2)).some((x) => x.code === 'missing-space'));
+  await c.change(u, 3, [{ range: { start: { line: 1, character: 0 }, end: { line: 1, character: 0 } }, text: 'So ' }]);
+  assert.ok((await c.published(u, 3)).some((x) => x.code === 'missing-space'));
+  await c.stop();
+});
+
+test('a pull that waits for its check can be cancelled', async () => {
+  const c = new Client(server);
+  await c.initialize({ textDocument: { diagnostic: {} } });
+  const u = uri('big.txt');
+  await c.open(u, books.sample.repeat(2000));  // some 18 MB: its check takes a while
+  const source = new CancellationTokenSource();
+  const pending = c.conn.sendRequest('textDocument/diagnostic', { textDocument: { uri: u } }, source.token);
+  source.cancel();
+  await assert.rejects(pending, { code: -32800 });
+  // Later requests are answered, the check's result among them.
+  const full = await c.conn.sendRequest('textDocument/diagnostic', { textDocument: { uri: u } });
+  assert.equal(full.kind, 'full');
+  await c.stop();
+});
+
+// The bad input of a hostile or broken client: each gets its error or is
+// ignored, and the next request is answered.
+test('bad input never kills the server', async () => {
+  const c = new RawClient(server);
+  await c.initialize();
+  c.send({ jsonrpc: '2.0', method: 'initialized', params: {} });
+  const error = (what) => c.next((m) => m.id === null && m.error, what);
+  const answered = async () => assert.equal((await c.request('shutdown-not-yet', {})).error.code, -32601);
+
+  c.write('Content-Type: text/plain\r\n\r\n');
+  assert.equal((await error('the error of a missing Content-Length')).error.code, -32700);
+  await answered();
+  c.write('Content-Length: many\r\n\r\n');
+  assert.equal((await error('the error of a malformed header')).error.code, -32700);
+  await answered();
+  const huge = 64 * 1024 * 1024 + 1;
+  c.write(`Content-Length: ${huge}\r\n\r\n`);
+  c.write(Buffer.alloc(huge, 0x20));
+  assert.equal((await error('the error of a body over 64 MiB')).error.code, -32600);
+  await answered();
+  c.write(c.frame('{"jsonrpc": "2.0", "id": 1, '));
+  assert.equal((await error('ParseError')).error.code, -32700);
+  for (const bad of ['[1, 2]', '{"id": 5, "method": "x"}', '{"jsonrpc": "2.0", "id": 6, "method": 7}']) {
+    c.write(c.frame(bad));
+    const m = await c.next((x) => x.error?.code === -32600, `InvalidRequest for ${bad}`);
+    assert.ok(m.id === null || m.id === 5 || m.id === 6);
+  }
+  await answered();
+  // Invalid UTF-8 in a document's text: the message is no JSON text.
+  c.write(c.frame(Buffer.concat([Buffer.from('{"jsonrpc":"2.0","method":"textDocument/didOpen","params":{"textDocument":{"uri":"file:///x","languageId":"t","version":1,"text":"caf'), Buffer.from([0xe9, 0xff]), Buffer.from('"}}}')])));
+  assert.equal((await error('ParseError for invalid UTF-8')).error.code, -32700);
+  // A change to a document that is not open is ignored with a log message.
+  c.send({ jsonrpc: '2.0', method: 'textDocument/didChange', params: { textDocument: { uri: 'file:///none', version: 2 }, contentChanges: [{ text: 'x' }] } });
+  await c.next((m) => m.method === 'window/logMessage', 'the log message of a change to no document');
+  assert.equal((await c.request('textDocument/codeAction', { textDocument: {} })).error.code, -32602);
+  // Positions past the end of the document are cut to it.
+  const u = 'file:///books/short.txt';
+  c.send({ jsonrpc: '2.0', method: 'textDocument/didOpen', params: { textDocument: { uri: u, languageId: 't', version: 1, text: 'One line.\r\n' } } });
+  c.send({ jsonrpc: '2.0', method: 'textDocument/didChange', params: { textDocument: { uri: u, version: 2 }, contentChanges: [
+    { range: { start: { line: 40, character: 0 }, end: { line: 99, character: 5 } }, text: 'teh end\r\n' },
+    { range: { start: { line: 0, character: 400 }, end: { line: 0, character: 500 } }, text: ' ,' }] } });
+  const pub = await c.next((m) => m.method === 'textDocument/publishDiagnostics' && m.params.version === 2, 'diagnostics of version 2');
+  assertReport(pub.params.diagnostics, 'One line. ,\r\nteh end\r\n', {}, 'utf-16');
+  assert.equal((await c.request('shutdown')).result, null);
+  c.send({ jsonrpc: '2.0', method: 'exit' });
+  assert.equal(await c.exit, 0);
+});
+
+const extra = process.env.SCRUTEXT_LSP_BOOKS;
+if (extra) {
+  test(`the books of ${extra}`, async () => {
+    const c = new Client(server);
+    await c.initialize({ general: { positionEncodings: ['utf-16'] } });
+    for (const name of readdirSync(extra).filter((n) => n.endsWith('.txt'))) {
+      // As an editor reads it: UTF-8 where it is, Windows-1252 otherwise.
+      const bytes = readFileSync(join(extra, name));
+      let text;
+      try { text = new TextDecoder('utf-8', { fatal: true }).decode(bytes); } catch { text = new TextDecoder('windows-1252').decode(bytes); }
+      for (const lineEnds of [false, true]) {
+        await c.conn.sendNotification('workspace/didChangeConfiguration', { settings: { scrutext: { lineEnds } } });
+        await c.open(uri(name), text, lineEnds ? 2 : 1);
+        assertReport(await c.published(uri(name), lineEnds ? 2 : 1), text, { lineEnds }, 'utf-16');
+      }
+    }
+    await c.stop();
+  });
+}

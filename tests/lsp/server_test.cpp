@@ -1,0 +1,201 @@
+// The server's logic over a stand-in for the checker, which queries each
+// "teh" of a line; the real checker's diagnostics are the protocol suite's.
+#include "lsp/server.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+
+namespace scrutext::lsp {
+namespace {
+
+using namespace std::chrono_literals;
+
+class Capture : public Transport {
+ public:
+  void send_text(std::string body) override {
+    std::lock_guard lock(m_);
+    sent_.push_back(json::parse(body));
+    cv_.notify_all();
+  }
+  // The first message not yet taken that pred accepts; null after the wait.
+  json take(const std::function<bool(const json &)> &pred, std::chrono::milliseconds wait = 10s) {
+    std::unique_lock lock(m_);
+    json found;
+    cv_.wait_for(lock, wait, [&] {
+      for (auto it = sent_.begin(); it != sent_.end(); ++it)
+        if (pred(*it)) {
+          found = *it;
+          sent_.erase(it);
+          return true;
+        }
+      return false;
+    });
+    return found;
+  }
+  json reply_to(const json &id) {
+    return take([&](const json &m) { return m.contains("id") && m["id"] == id && !m.contains("method"); });
+  }
+  json published(int64_t version) {
+    return take([&](const json &m) {
+      return m.value("method", "") == "textDocument/publishDiagnostics" && m["params"].value("version", -1) == version;
+    });
+  }
+
+ private:
+  std::mutex m_;
+  std::condition_variable cv_;
+  std::vector<json> sent_;
+};
+
+CheckResult teh_check(std::string_view text, const Settings &settings) {
+  CheckResult r;
+  int64_t line = 1;
+  for (size_t start = 0; start <= text.size(); ++line) {
+    size_t end = std::min(text.find('\n', start), text.size());
+    std::string_view l = text.substr(start, end - start);
+    for (size_t at = l.find("teh"); at != std::string_view::npos; at = l.find("teh", at + 1))
+      r.queries.push_back({"query-word", line, -1, static_cast<int64_t>(at) + 1, 3, "teh", "", "Query word teh", false});
+    start = end + 1;
+  }
+  if (settings.verbose) r.findings.push_back({"verbose-on", false, "   *** Verbose output is ON ***\n"});
+  return r;
+}
+
+struct Session {
+  Capture out;
+  Server server{out, teh_check};
+  int next_id = 1;
+
+  int send(json message) { return server.handle({false, true, message.dump(), "", false}); }
+  json request(const std::string &method, json params) {
+    int id = next_id++;
+    send({{"jsonrpc", "2.0"}, {"id", id}, {"method", method}, {"params", std::move(params)}});
+    return out.reply_to(id);
+  }
+  void notify(const std::string &method, json params) {
+    send({{"jsonrpc", "2.0"}, {"method", method}, {"params", std::move(params)}});
+  }
+  json start(json capabilities = json::object(), json options = nullptr) {
+    json r = request("initialize", {{"capabilities", std::move(capabilities)}, {"initializationOptions", options}});
+    notify("initialized", json::object());
+    return r;
+  }
+  void open(const std::string &text) {
+    notify("textDocument/didOpen",
+           {{"textDocument", {{"uri", "file:///b.txt"}, {"languageId", "text"}, {"version", 1}, {"text", text}}}});
+  }
+  void change(int64_t version, json changes) {
+    notify("textDocument/didChange",
+           {{"textDocument", {{"uri", "file:///b.txt"}, {"version", version}}}, {"contentChanges", std::move(changes)}});
+  }
+};
+
+json range(int64_t l1, int64_t c1, int64_t l2, int64_t c2) {
+  return {{"start", {{"line", l1}, {"character", c1}}}, {"end", {{"line", l2}, {"character", c2}}}};
+}
+
+TEST(Server, Lifecycle) {
+  Session s;
+  EXPECT_EQ(s.request("textDocument/diagnostic", json::object())["error"]["code"], kServerNotInitialized);
+  json init = s.start({{"general", {{"positionEncodings", {"utf-32", "utf-16"}}}}});
+  EXPECT_EQ(init["result"]["capabilities"]["positionEncoding"], "utf-32");
+  EXPECT_EQ(init["result"]["capabilities"]["textDocumentSync"]["change"], 2);
+  EXPECT_EQ(s.request("initialize", json::object())["error"]["code"], kInvalidRequest);
+  EXPECT_EQ(s.request("no/such", json::object())["error"]["code"], kMethodNotFound);
+  EXPECT_EQ(s.send({{"jsonrpc", "2.0"}, {"method", "no/such"}}), -1);
+  EXPECT_TRUE(s.request("shutdown", nullptr)["result"].is_null());
+  EXPECT_EQ(s.request("textDocument/diagnostic", json::object())["error"]["code"], kInvalidRequest);
+  EXPECT_EQ(s.server.end_status(), 0);
+  EXPECT_EQ(s.send({{"jsonrpc", "2.0"}, {"method", "exit"}}), 0);
+
+  Session early;
+  EXPECT_EQ(early.send({{"jsonrpc", "2.0"}, {"method", "exit"}}), 1);
+}
+
+TEST(Server, DiagnosticsFollowTheChanges) {
+  Session s;
+  s.start();
+  s.open("a teh\nb\nteh teh\n");
+  json p = s.out.published(1);
+  ASSERT_EQ(p["params"]["diagnostics"].size(), 3u);
+  EXPECT_EQ(p["params"]["diagnostics"][0]["range"], range(0, 0, 0, 5));
+  // A line before them moves them down; fixing one takes it away.
+  s.change(2, {{{"range", range(0, 0, 0, 0)}, {"text", "new\n"}}, {{"range", range(3, 0, 3, 3)}, {"text", "the"}}});
+  p = s.out.published(2);
+  ASSERT_EQ(p["params"]["diagnostics"].size(), 2u);
+  EXPECT_EQ(p["params"]["diagnostics"][0]["range"], range(1, 0, 1, 5));
+  EXPECT_EQ(p["params"]["diagnostics"][1]["range"], range(3, 0, 3, 7));
+  s.change(3, {{{"text", "clean"}}});
+  EXPECT_EQ(s.out.published(3)["params"]["diagnostics"].size(), 0u);
+}
+
+TEST(Server, BadNotificationsAreLoggedAndIgnored) {
+  Session s;
+  s.start();
+  auto logged = [&] {
+    return s.out.take([](const json &m) { return m.value("method", "") == "window/logMessage"; });
+  };
+  s.notify("textDocument/didChange",
+           {{"textDocument", {{"uri", "file:///none.txt"}, {"version", 2}}}, {"contentChanges", json::array()}});
+  EXPECT_NE(logged()["params"]["message"].get<std::string>().find("not open"), std::string::npos);
+  s.notify("textDocument/didOpen", {{"textDocument", {{"uri", 5}}}});
+  EXPECT_NE(logged()["params"]["message"].get<std::string>().find("\"uri\" must be a string"), std::string::npos);
+  EXPECT_EQ(s.request("textDocument/codeAction", {{"textDocument", {{"uri", "u"}}}})["error"]["code"], kInvalidParams);
+  EXPECT_EQ(s.server.handle({false, true, "{\"jsonrpc\":", "", false}), -1);
+  EXPECT_EQ(s.out.reply_to(nullptr)["error"]["code"], kParseError);
+}
+
+TEST(Server, PullingClientsAreAnsweredOnceTheCheckIsDoneAndGetNoPush) {
+  Session s;
+  s.start({{"textDocument", {{"diagnostic", json::object()}}}});
+  s.open("teh\n");
+  json full = s.request("textDocument/diagnostic", {{"textDocument", {{"uri", "file:///b.txt"}}}});
+  EXPECT_EQ(full["result"]["kind"], "full");
+  EXPECT_EQ(full["result"]["items"].size(), 1u);
+  json same = s.request("textDocument/diagnostic",
+                        {{"textDocument", {{"uri", "file:///b.txt"}}}, {"previousResultId", full["result"]["resultId"]}});
+  EXPECT_EQ(same["result"]["kind"], "unchanged");
+  auto pushed = [](const json &m) { return m.value("method", "") == "textDocument/publishDiagnostics"; };
+  EXPECT_TRUE(s.out.take(pushed, 200ms).is_null());
+}
+
+TEST(Server, JudgeFineHidesTheQueryWhileItsLineIsUntouched) {
+  Session s;
+  s.start();
+  s.open("teh\nteh\nteh x\n");
+  json p = s.out.published(1);
+  ASSERT_EQ(p["params"]["diagnostics"].size(), 3u);
+  json actions = s.request("textDocument/codeAction",
+                           {{"textDocument", {{"uri", "file:///b.txt"}}},
+                            {"range", range(0, 1, 0, 1)},
+                            {"context", {{"diagnostics", {p["params"]["diagnostics"][0]}}}}})["result"];
+  ASSERT_EQ(actions.size(), 1u);
+  EXPECT_EQ(actions[0]["title"], "Judge fine: Query word teh");
+  EXPECT_FALSE(actions[0].contains("edit"));
+  s.request("workspace/executeCommand", actions[0]["command"]);
+  // Both lines "teh" are the same query of the same line's text; "teh x" stays.
+  p = s.out.published(1);
+  ASSERT_EQ(p["params"]["diagnostics"].size(), 1u);
+  EXPECT_EQ(p["params"]["diagnostics"][0]["range"]["start"]["line"], 2);
+  s.change(2, {{{"range", range(0, 3, 0, 3)}, {"text", "!"}}});
+  EXPECT_EQ(s.out.published(2)["params"]["diagnostics"].size(), 2u);
+  EXPECT_EQ(s.request("workspace/executeCommand", {{"command", kJudgeFine}, {"arguments", {1}}})["error"]["code"],
+            kInvalidParams);
+}
+
+TEST(Server, NewSettingsRemakeTheDiagnostics) {
+  Session s;
+  s.start(json::object(), {{"scrutext", {{"verbose", false}}}});
+  s.open("teh\n");
+  EXPECT_EQ(s.out.published(1)["params"]["diagnostics"].size(), 1u);
+  s.notify("workspace/didChangeConfiguration", {{"settings", {{"scrutext", {{"verbose", true}}}}}});
+  json p = s.out.published(1);
+  ASSERT_EQ(p["params"]["diagnostics"].size(), 2u);
+  EXPECT_EQ(p["params"]["diagnostics"][0]["code"], "verbose-on");
+}
+
+}  // namespace
+}  // namespace scrutext::lsp
