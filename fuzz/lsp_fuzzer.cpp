@@ -67,7 +67,7 @@ std::string session(const std::string &text, uint8_t line, uint8_t character) {
   json all = {{"start", {{"line", 0}, {"character", 0}}}, {"end", {{"line", 99}, {"character", 0}}}};
   json context = {{"diagnostics", json::array()}};
   s += framed(request(3, "textDocument/codeAction", {{"textDocument", doc}, {"range", all}, {"context", context}}));
-  json judged = {{"uri", uri}, {"rule", "query-word"}, {"line", "teh ,"}, {"named", "teh"}};
+  json judged = {{"uri", uri}, {"fingerprint", "AAAAAAAAAAAAAAAA"}, {"rule", "query-word"}, {"line", 1}, {"text", "teh ,"}};
   s += framed(request(4, "workspace/executeCommand", {{"command", scrutext::lsp::kJudgeFine}, {"arguments", {judged}}}));
   return s;
 }

@@ -9,6 +9,8 @@ namespace scrutext::lsp {
 
 namespace {
 
+constexpr int kMessageWarning = 2;
+
 bool before(Position a, Position b) { return a.line < b.line || (a.line == b.line && a.character < b.character); }
 
 // Whether two ranges meet; a range of no width meets what holds its place.
@@ -52,8 +54,9 @@ json Server::code_actions(const json &params) {
   // data or, as not every client gives that back, by its place, rule and
   // message; where it names none of them, those that lie in the range.
   std::vector<const Diagnostic *> named, in_range;
+  reload_judgments(uri);
   for (const Diagnostic &d : it->second.diagnostics) {
-    if (!d.judgeable || judgments_->judged_fine(uri, d.key)) continue;
+    if (!d.judgeable || judgments_->judged_fine(uri, d.key.fingerprint)) continue;
     if (meet(d.range, asked)) in_range.push_back(&d);
     for (const json &g : given)
       if (names(g, d)) {
@@ -61,9 +64,9 @@ json Server::code_actions(const json &params) {
         break;
       }
   }
-  std::set<JudgeKey> offered;  // one action for queries of one key, which it sets aside together
+  std::set<std::string> offered;  // one action for a query that the client names twice
   for (const Diagnostic *d : named.empty() ? in_range : named)
-    if (offered.insert(d->key).second) actions.push_back(judge_action(uri, *d));
+    if (offered.insert(d->key.fingerprint).second) actions.push_back(judge_action(uri, *d));
   return actions;
 }
 
@@ -74,9 +77,11 @@ json Server::execute(const json &params) {
   JudgeKey key;
   if (arguments == params.end() || !arguments->is_array() || arguments->empty() || !(*arguments)[0].is_object() ||
       !JudgeKey::from_json((*arguments)[0], key))
-    throw BadParams(command + " needs an argument with the uri, rule, line and named text of a query");
+    throw BadParams(command + " needs an argument with the uri, fingerprint, rule, line and text of a query");
   std::string uri = string_at((*arguments)[0], "uri");
-  judgments_->judge_fine(uri, key);
+  std::string problem = judgments_->judge_fine(uri, key);
+  if (!problem.empty())
+    out_.send(notification("window/showMessage", {{"type", kMessageWarning}, {"message", "scrutext-lsp: " + problem}}));
   auto it = open_.find(uri);
   if (it != open_.end() && it->second.checked) {
     it->second.result_id = ++serial_;

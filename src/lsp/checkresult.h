@@ -16,9 +16,12 @@ struct Query {
   int64_t at = -1;      // where what it names begins, in characters from 1; -1 for nothing
   int64_t extent = 0;
   std::string named;    // what it names, the text's own bytes
-  std::string echo;     // the line it echoes
   std::string text;     // the message, as the report words it
   bool remembered = false;  // its word's later occurrences are left out
+  // Its fingerprint, as scrutext-view makes it (review/fingerprint.h), and
+  // the line that the fingerprint reads, which a mark keeps for people.
+  std::string fingerprint;
+  std::string print_line;
 };
 
 struct Finding {

@@ -102,9 +102,7 @@ std::vector<Diagnostic> diagnose(const CheckResult &result, std::string_view tex
     if (end < start) end = places.line_end(q.line);
     if (end < start) end = start;
     Range r{positions.at(start), positions.at(end)};
-    size_t line_from = places.line_start(q.line);
-    std::string_view own_line = text.substr(line_from, places.line_end(q.line) - line_from);
-    JudgeKey key{q.rule, q.echo.empty() ? std::string(own_line) : q.echo, q.named};
+    JudgeKey key{q.fingerprint, q.rule, q.line, q.print_line};
     json j = {{"range", range_json(r.start, r.end)},
               {"severity", kSeverityWarning},
               {"code", q.rule},

@@ -101,10 +101,16 @@ void Server::checked(Checked done) {
                                                           std::to_string(open.diagnostics.size()) + " diagnostics"}}));
 }
 
-std::string Server::visible(const std::string &uri, const Open &open) const {
+void Server::reload_judgments(const std::string &uri) {
+  std::string problem = judgments_->reload(uri);
+  if (!problem.empty()) log(kLogWarning, problem);
+}
+
+std::string Server::visible(const std::string &uri, const Open &open) {
+  reload_judgments(uri);
   std::string items = "[";
   for (const Diagnostic &d : open.diagnostics) {
-    if (d.judgeable && judgments_->judged_fine(uri, d.key)) continue;
+    if (d.judgeable && judgments_->judged_fine(uri, d.key.fingerprint)) continue;
     if (items.size() > 1) items += ',';
     items += d.json;
   }

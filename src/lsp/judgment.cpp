@@ -1,27 +1,36 @@
 #include "lsp/judgment.h"
 
+#include "review/fingerprint.h"
+
 namespace scrutext::lsp {
 
 nlohmann::json JudgeKey::to_json() const {
-  return {{"rule", rule}, {"line", line}, {"named", named}};
+  return {{"fingerprint", fingerprint}, {"rule", rule}, {"line", line}, {"text", text}};
 }
 
 bool JudgeKey::from_json(const nlohmann::json &value, JudgeKey &out) {
   if (!value.is_object()) return false;
-  for (const char *field : {"rule", "line", "named"}) {
+  for (const char *field : {"fingerprint", "rule", "text"}) {
     auto it = value.find(field);
     if (it == value.end() || !it->is_string()) return false;
   }
+  auto line = value.find("line");
+  if (line == value.end() || !line->is_number_integer() || line->get<int64_t>() < 1) return false;
+  out.fingerprint = value["fingerprint"].get<std::string>();
+  if (!review::is_fingerprint(out.fingerprint)) return false;
   out.rule = value["rule"].get<std::string>();
-  out.line = value["line"].get<std::string>();
-  out.named = value["named"].get<std::string>();
+  out.line = line->get<int64_t>();
+  out.text = value["text"].get<std::string>();
   return true;
 }
 
-void SessionJudgments::judge_fine(const std::string &uri, const JudgeKey &key) { fine_.insert({uri, key}); }
+std::string SessionJudgments::judge_fine(const std::string &uri, const JudgeKey &key) {
+  fine_.insert({uri, key.fingerprint});
+  return {};
+}
 
-bool SessionJudgments::judged_fine(const std::string &uri, const JudgeKey &key) const {
-  return fine_.count({uri, key}) > 0;
+bool SessionJudgments::judged_fine(const std::string &uri, const std::string &fingerprint) const {
+  return fine_.count({uri, fingerprint}) > 0;
 }
 
 }  // namespace scrutext::lsp

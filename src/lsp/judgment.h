@@ -1,46 +1,56 @@
 // "Judge fine": a proof-reader's word that a query is no fault. A judgment
-// names the query by its rule, the text of its line and what it names, so
-// that it holds while that line is untouched, wherever the line moves.
+// names the query by its fingerprint (review/fingerprint.h), as a review
+// file does, so that it holds while the query's line is untouched,
+// wherever the line moves.
 #pragma once
 
+#include <cstdint>
 #include <set>
 #include <string>
-#include <tuple>
 
 #include <nlohmann/json.hpp>
 
 namespace scrutext::lsp {
 
+// A query as a judgment names it: its fingerprint, and for the mark that
+// keeps it, its rule, line and the line's text as the fingerprint reads it.
 struct JudgeKey {
+  std::string fingerprint;
   std::string rule;
-  std::string line;   // the text of the line the query echoes
-  std::string named;  // what the query names
+  int64_t line = 0;
+  std::string text;
 
-  auto operator<=>(const JudgeKey &) const = default;
+  // One query is one fingerprint.
+  bool operator==(const JudgeKey &o) const { return fingerprint == o.fingerprint; }
 
   nlohmann::json to_json() const;
   // false when the value is no key.
   static bool from_json(const nlohmann::json &value, JudgeKey &out);
 };
 
-// Where judgments are kept. The server keeps them for its session; a
-// review file beside the book could keep them for good.
+// Where judgments are kept: for the session, or in a review file beside
+// the book (lsp/reviewjudgments.h).
 class Judgments {
  public:
   virtual ~Judgments() = default;
-  // uri: the document the query is in.
-  virtual void judge_fine(const std::string &uri, const JudgeKey &key) = 0;
-  virtual bool judged_fine(const std::string &uri, const JudgeKey &key) const = 0;
+  // Looks again at where the judgments of document uri are kept, which
+  // may have changed since; judged_fine answers from what it found. A
+  // problem to tell the proof-reader, once, or empty.
+  virtual std::string reload(const std::string & /*uri*/) { return {}; }
+  // Judges the query fine; what kept the judgment from being kept for
+  // good, or empty.
+  virtual std::string judge_fine(const std::string &uri, const JudgeKey &key) = 0;
+  virtual bool judged_fine(const std::string &uri, const std::string &fingerprint) const = 0;
 };
 
 // Judgments for as long as the server runs.
 class SessionJudgments : public Judgments {
  public:
-  void judge_fine(const std::string &uri, const JudgeKey &key) override;
-  bool judged_fine(const std::string &uri, const JudgeKey &key) const override;
+  std::string judge_fine(const std::string &uri, const JudgeKey &key) override;
+  bool judged_fine(const std::string &uri, const std::string &fingerprint) const override;
 
  private:
-  std::set<std::pair<std::string, JudgeKey>> fine_;
+  std::set<std::pair<std::string, std::string>> fine_;  // uri and fingerprint
 };
 
 }  // namespace scrutext::lsp

@@ -6,9 +6,11 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 #include "lsp/framing.h"
+#include "lsp/reviewjudgments.h"
 #include "lsp/run.h"
 #include "lsp/server.h"
 #include "lsp/transport.h"
@@ -54,7 +56,7 @@ int main(int argc, char **argv) {
   // A client that goes away must end the server through its input, not kill it.
   std::signal(SIGPIPE, SIG_IGN);
   scrutext::lsp::FdTransport out(1);
-  scrutext::lsp::Server server(out, scrutext::lsp::run_check);
+  scrutext::lsp::Server server(out, scrutext::lsp::run_check, std::make_unique<scrutext::lsp::ReviewJudgments>());
   scrutext::lsp::FrameReader reader(read_stdin);
   for (;;) {
     scrutext::lsp::Frame frame = reader.next();

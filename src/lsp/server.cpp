@@ -19,9 +19,9 @@ bool has(const json &object, const char *a, const char *b) {
 
 }  // namespace
 
-Server::Server(Transport &out, Checker::CheckFn check)
+Server::Server(Transport &out, Checker::CheckFn check, std::unique_ptr<Judgments> judgments)
     : out_(out),
-      judgments_(std::make_unique<SessionJudgments>()),
+      judgments_(std::move(judgments)),
       checker_(std::move(check), [this](Checked done) { checked(std::move(done)); }) {}
 
 int Server::handle(Frame frame) {

@@ -25,7 +25,9 @@ inline constexpr char kJudgeFine[] = "scrutext.judgeFine";
 
 class Server {
  public:
-  Server(Transport &out, Checker::CheckFn check);
+  // judgments: where "Judge fine" keeps them; for the session unless given.
+  Server(Transport &out, Checker::CheckFn check,
+         std::unique_ptr<Judgments> judgments = std::make_unique<SessionJudgments>());
 
   // Handles what one read gave; the process's exit status once the
   // client has said exit, -1 until then.
@@ -58,8 +60,10 @@ class Server {
   void did_change_configuration(const json &params);
   void submit(const std::string &uri, const Open &open);
   void checked(Checked done);
+  // The judgments of uri looked at again, and what is wrong with them told.
+  void reload_judgments(const std::string &uri);
   // The diagnostics not judged fine, as a JSON array's text.
-  std::string visible(const std::string &uri, const Open &open) const;
+  std::string visible(const std::string &uri, const Open &open);
   void publish(const std::string &uri, const Open &open);
   // Answers a pull: unchanged since previous, or all the diagnostics.
   void answer(const json &id, const std::string &uri, const Open &open, const json &previous);

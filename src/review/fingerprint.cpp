@@ -29,7 +29,7 @@ bool is_collapsed(std::string_view s) {
   if (s.empty()) return true;
   auto tab_to_cr = [](char c) { return static_cast<unsigned char>(c - '\t') < 5 ? 1 : 0; };
   int bad = s.front() == ' ' || s.back() == ' ' || tab_to_cr(s.back()) ? 1 : 0;
-  for (size_t k = 0; k + 1 < s.size(); k++) bad |= tab_to_cr(s[k]) | ((s[k] == ' ') & (s[k + 1] == ' '));
+  for (size_t k = 0; k + 1 < s.size(); k++) bad |= tab_to_cr(s[k]) | ((s[k] == ' ' ? 1 : 0) & (s[k + 1] == ' ' ? 1 : 0));
   return bad == 0;
 }
 

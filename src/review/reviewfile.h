@@ -2,8 +2,9 @@
 // (BOOK.review.json), which lists the queries judged fine by their
 // fingerprints, each with its rule, line number and line text at the time
 // it was marked, for people reading it, and an optional note. Its JSON
-// Schema is docs/scrutext-review.schema.json; the front ends read it and
-// never write it (the page exports one for the proof-reader to keep).
+// Schema is docs/scrutext-review.schema.json; scrutext-view reads it and
+// never writes it (the page exports one for the proof-reader to keep);
+// the language server adds marks to it (review/reviewwrite.h).
 #pragma once
 
 #include <cstdint>

@@ -21,11 +21,12 @@ CheckResult sample() {
   CheckResult r;
   r.utf8 = true;
   // "teh" at character 21; the spaced full stop at column 29.
-  r.queries.push_back({"query-word", 2, -1, 21, 3, "teh", "", "Query word teh - not reporting duplicates", true});
-  r.queries.push_back({"spaced-punctuation", 2, 29, 29, 1, ".", "", "Spaced punctuation?", false});
-  r.queries.push_back({"long-line", 1, -1, -1, 0, "", "", "Long line 80", false});
+  r.queries.push_back({"query-word", 2, -1, 21, 3, "teh", "Query word teh - not reporting duplicates", true,
+                       "q7uoFuVarYPV8nkC", "line 2"});
+  r.queries.push_back({"spaced-punctuation", 2, 29, 29, 1, ".", "Spaced punctuation?", false, {}, {}});
+  r.queries.push_back({"long-line", 1, -1, -1, 0, "", "Long line 80", false, {}, {}});
   // A remembered word whose note names it in lower case.
-  r.queries.push_back({"query-word", 2, -1, 21, 3, "Ps", "", "Query word Ps - not reporting duplicates", true});
+  r.queries.push_back({"query-word", 2, -1, 21, 3, "Ps", "Query word Ps - not reporting duplicates", true, {}, {}});
   r.findings.push_back({"read-as-utf8", false, "   --> This file is UTF-8: checking its characters, not its bytes.\n"});
   r.duplicates.push_back({"teh", "\nNote: Queried word teh was duplicated 2 times\n"});
   r.duplicates.push_back({"ps", "\nNote: Queried word ps was duplicated 1 time\n"});
@@ -71,21 +72,19 @@ TEST(Diagnose, FieldsFindingsAndDuplicates) {
   EXPECT_EQ(word["relatedInformation"][0]["location"]["uri"], "file:///b.txt");
   EXPECT_FALSE(parsed(d[2]).contains("relatedInformation"));
   EXPECT_EQ(parsed(d[4])["relatedInformation"][0]["message"], "Queried word ps was duplicated 1 time");
-  // Judged by the line's own text where the query echoes none.
-  EXPECT_EQ(d[1].key.line, kText.substr(6, kText.size() - 7));
-  EXPECT_EQ(d[1].key.named, "teh");
+  // Its data names it for a judgment, and for the mark that keeps one.
+  EXPECT_EQ(word["data"], json({{"fingerprint", "q7uoFuVarYPV8nkC"}, {"rule", "query-word"}, {"line", 2}, {"text", "line 2"}}));
 }
 
 TEST(Diagnose, PlacesOutsideTheTextStayInIt) {
   CheckResult r;
-  r.queries.push_back({"mismatched-quotes", 9, -1, -1, 0, "", "\"Come in", "Mismatched quotes", false});
-  r.queries.push_back({"missing-space", 1, 500, 2, 1, ",", "", "Missing space?", false});
+  r.queries.push_back({"mismatched-quotes", 9, -1, -1, 0, "", "Mismatched quotes", false, {}, {}});
+  r.queries.push_back({"missing-space", 1, 500, 2, 1, ",", "Missing space?", false, {}, {}});
   std::string text = "a,b\n";
   LineIndex lines(text);
   auto d = diagnose(r, text, lines, Encoding::utf16, "u");
   ASSERT_EQ(d.size(), 2u);
   EXPECT_EQ(parsed(d[0])["range"], range(1, 0, 1, 0));
-  EXPECT_EQ(d[0].key.line, "\"Come in");
   EXPECT_EQ(parsed(d[1])["range"], range(0, 3, 0, 3));
 }
 

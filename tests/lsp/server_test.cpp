@@ -8,6 +8,8 @@
 #include <condition_variable>
 #include <functional>
 
+#include "review/fingerprint.h"
+
 namespace scrutext::lsp {
 namespace {
 
@@ -52,12 +54,14 @@ class Capture : public Transport {
 
 CheckResult teh_check(std::string_view text, const Settings &settings) {
   CheckResult r;
+  review::Fingerprinter prints;
   int64_t line = 1;
   for (size_t start = 0; start <= text.size(); ++line) {
     size_t end = std::min(text.find('\n', start), text.size());
     std::string_view l = text.substr(start, end - start);
     for (size_t at = l.find("teh"); at != std::string_view::npos; at = l.find("teh", at + 1))
-      r.queries.push_back({"query-word", line, -1, static_cast<int64_t>(at) + 1, 3, "teh", "", "Query word teh", false});
+      r.queries.push_back({"query-word", line, -1, static_cast<int64_t>(at) + 1, 3, "teh", "Query word teh", false,
+                           std::string(review::as_text(prints.next("query-word", l, "teh"))), std::string(l)});
     start = end + 1;
   }
   if (settings.verbose) r.findings.push_back({"verbose-on", false, "   *** Verbose output is ON ***\n"});
@@ -170,18 +174,20 @@ TEST(Server, JudgeFineHidesTheQueryWhileItsLineIsUntouched) {
   ASSERT_EQ(p["params"]["diagnostics"].size(), 3u);
   json actions = s.request("textDocument/codeAction",
                            {{"textDocument", {{"uri", "file:///b.txt"}}},
-                            {"range", range(0, 1, 0, 1)},
-                            {"context", {{"diagnostics", {p["params"]["diagnostics"][0]}}}}})["result"];
+                            {"range", range(2, 1, 2, 1)},
+                            {"context", {{"diagnostics", {p["params"]["diagnostics"][2]}}}}})["result"];
   ASSERT_EQ(actions.size(), 1u);
   EXPECT_EQ(actions[0]["title"], "Judge fine: Query word teh");
   EXPECT_FALSE(actions[0].contains("edit"));
   s.request("workspace/executeCommand", actions[0]["command"]);
-  // Both lines "teh" are the same query of the same line's text; "teh x" stays.
   p = s.out.published(1);
-  ASSERT_EQ(p["params"]["diagnostics"].size(), 1u);
-  EXPECT_EQ(p["params"]["diagnostics"][0]["range"]["start"]["line"], 2);
-  s.change(2, {{{"range", range(0, 3, 0, 3)}, {"text", "!"}}});
+  ASSERT_EQ(p["params"]["diagnostics"].size(), 2u);
+  EXPECT_EQ(p["params"]["diagnostics"][1]["range"]["start"]["line"], 1);
+  // A line before it leaves it aside; a change to its line brings it back.
+  s.change(2, {{{"range", range(0, 0, 0, 0)}, {"text", "New.\n"}}});
   EXPECT_EQ(s.out.published(2)["params"]["diagnostics"].size(), 2u);
+  s.change(3, {{{"range", range(3, 4, 3, 5)}, {"text", "y"}}});
+  EXPECT_EQ(s.out.published(3)["params"]["diagnostics"].size(), 3u);
   EXPECT_EQ(s.request("workspace/executeCommand", {{"command", kJudgeFine}, {"arguments", {1}}})["error"]["code"],
             kInvalidParams);
 }

@@ -1,16 +1,22 @@
 // The protocol suite: scrutext-lsp driven through vscode-jsonrpc, its
 // diagnostics held to scrutext's own text report of the same bytes.
-//   node suite.mjs SERVER SCRUTEXT FIXTURES SAMPLE
-// SCRUTEXT_LSP_BOOKS may name a folder of further books to compare.
+//   node suite.mjs SERVER SCRUTEXT FIXTURES SAMPLE VIEW
+// VIEW: scrutext-view, which reads the review file that Judge fine writes.
+// SCRUTEXT_LSP_BOOKS may name a folder of further books to compare;
+// SCRUTEXT_LSP_KEEP a folder to keep the review file written, for CI's
+// validators.
 import test, { after } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync, readdirSync } from 'node:fs';
+import { spawnSync } from 'node:child_process';
+import { copyFileSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { CancellationTokenSource } from 'vscode-jsonrpc/node.js';
 import { Client, RawClient, killAll } from './client.mjs';
 import { report, differences } from './report.mjs';
 
-const [server, scrutext, fixtures, sample] = process.argv.slice(2);
+const [server, scrutext, fixtures, sample, view] = process.argv.slice(2);
 const read = (name) => readFileSync(join(fixtures, name));
 const curly = read('curly.txt').toString('utf8');
 const books = {
@@ -145,7 +151,7 @@ test('pull diagnostics', async () => {
 test('Judge fine sets a query aside until its line changes, and edits nothing', async () => {
   const c = new Client(server);
   await c.initialize();
-  const u = uri('curly.txt');
+  const u = 'untitled:curly.txt';  // no file: the judgment is kept for the session
   await c.open(u, curly);
   const d = await c.published(u, 1);
   const target = d.find((x) => x.code === 'missing-space');
@@ -164,6 +170,81 @@ test('Judge fine sets a query aside until its line changes, and edits nothing', 
   await c.change(u, 3, [{ range: { start: { line: 1, character: 0 }, end: { line: 1, character: 0 } }, text: 'So ' }]);
   assert.ok((await c.published(u, 3)).some((x) => x.code === 'missing-space'));
   await c.stop();
+});
+
+// A book in a folder of its own, opened as its file:// URI.
+function bookFolder() {
+  const dir = mkdtempSync(join(tmpdir(), 'scrutext-lsp-review-'));
+  const book = join(dir, 'curly.txt');
+  writeFileSync(book, curly);
+  return { dir, book, u: pathToFileURL(book).href };
+}
+
+async function judgeFine(c, u, target) {
+  const [action] = await c.conn.sendRequest('textDocument/codeAction', {
+    textDocument: { uri: u }, range: target.range, context: { diagnostics: [target] } });
+  await c.conn.sendRequest('workspace/executeCommand', action.command);
+}
+
+// scrutext-view's queries of the book, with the editor's switches (-l).
+function viewQueries(book) {
+  const r = spawnSync(view, ['--format', 'json', '-l', book], { encoding: 'utf8' });
+  assert.equal(r.status, 0, r.stderr);
+  return JSON.parse(r.stdout).queries;
+}
+
+test('Judge fine writes the review file beside the book, and scrutext-view honours it', async () => {
+  const { dir, book, u } = bookFolder();
+  try {
+    const c = new Client(server);
+    await c.initialize();
+    await c.open(u, curly);
+    const d = await c.published(u, 1);
+    // The diagnostics' fingerprints are scrutext-view's, one for one.
+    const queries = viewQueries(book);
+    assert.deepEqual(d.filter((x) => x.data).map((x) => x.data.fingerprint), queries.map((q) => q.fingerprint));
+    const target = d.find((x) => x.code === 'missing-space');
+    await judgeFine(c, u, target);
+    const after = await c.published(u, 1);
+    assert.equal(after.length, d.length - 1);
+    assert.ok(!after.some((x) => x.code === 'missing-space'));
+    await c.stop();
+
+    const line = target.range.start.line;
+    const review = JSON.parse(readFileSync(`${book}.review.json`, 'utf8'));
+    assert.deepEqual(review, { version: 1, book: 'curly.txt', marks: [{
+      fingerprint: target.data.fingerprint, rule: 'missing-space', line: line + 1,
+      text: curly.split('\n')[line].replace(/\r$/, '') }] });
+    assert.match(review.marks[0].fingerprint, /^[A-Za-z0-9_-]{16}$/);
+    if (process.env.SCRUTEXT_LSP_KEEP) copyFileSync(`${book}.review.json`, join(process.env.SCRUTEXT_LSP_KEEP, 'lsp-curly.txt.review.json'));
+
+    const judged = viewQueries(book).map((q) => [q.rule, q.suppressed === true]);
+    assert.deepEqual(judged, queries.map((q) => [q.rule, q.fingerprint === target.data.fingerprint]));
+    assert.deepEqual(judged.filter(([, s]) => s), [['missing-space', true]]);
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+});
+
+test('a broken review file is not overwritten: Judge fine says why and sets the query aside for the session', async () => {
+  const { dir, book, u } = bookFolder();
+  try {
+    const broken = '{"version": 1, "marks": [';
+    writeFileSync(`${book}.review.json`, broken);
+    const c = new Client(server);
+    await c.initialize();
+    await c.open(u, curly);
+    const d = await c.published(u, 1);
+    await judgeFine(c, u, d.find((x) => x.code === 'missing-space'));
+    const shown = (await c.next('window/showMessage')).params;
+    assert.equal(shown.type, 2);
+    assert.ok(shown.message.includes(`${book}.review.json: not JSON`), shown.message);
+    assert.equal((await c.published(u, 1)).length, d.length - 1);
+    assert.equal(readFileSync(`${book}.review.json`, 'utf8'), broken);
+    await c.stop();
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
 });
 
 test('a pull that waits for its check can be cancelled', async () => {
