@@ -170,18 +170,7 @@ Baseline parse_baseline(std::string_view text, const std::string &path) {
 }
 
 std::optional<Baseline> read_baseline(const std::string &path, std::string &error) {
-  std::string why;
-  std::optional<std::string> text = read_whole_file(path, why);
-  if (!text) {
-    error = path + ": cannot be read: " + why;
-    return std::nullopt;
-  }
-  try {
-    return parse_baseline(*text, path);
-  } catch (const BadDocument &e) {
-    error = path + ": " + e.what();
-    return std::nullopt;
-  }
+  return read_document(path, error, parse_baseline);
 }
 
 }  // namespace scrutext::review

@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "review/wholefile.h"
+
 namespace scrutext::review {
 
 using Json = nlohmann::json;
@@ -27,6 +29,25 @@ class BadDocument : public std::runtime_error {
 
 // text parsed; a BadDocument ("not JSON: ...") when it is no JSON.
 Json parse_document(std::string_view text);
+
+// The document at path as parse makes it, or nullopt and why in error:
+// "PATH: cannot be read: ..." or "PATH: " and what parse found wrong.
+template <typename Document>
+std::optional<Document> read_document(const std::string &path, std::string &error,
+                                      Document (*parse)(std::string_view, const std::string &)) {
+  std::string why;
+  std::optional<std::string> text = read_whole_file(path, why);
+  if (!text) {
+    error = path + ": cannot be read: " + why;
+    return std::nullopt;
+  }
+  try {
+    return parse(*text, path);
+  } catch (const BadDocument &e) {
+    error = path + ": " + e.what();
+    return std::nullopt;
+  }
+}
 
 // Where a member or an item is: "marks[2].line".
 std::string member_path(const std::string &where, const char *key);

@@ -60,18 +60,7 @@ ReviewFile parse_review(std::string_view text, const std::string &path) {
 }
 
 std::optional<ReviewFile> read_review(const std::string &path, std::string &error) {
-  std::string why;
-  std::optional<std::string> text = read_whole_file(path, why);
-  if (!text) {
-    error = path + ": cannot be read: " + why;
-    return std::nullopt;
-  }
-  try {
-    return parse_review(*text, path);
-  } catch (const BadDocument &e) {
-    error = path + ": " + e.what();
-    return std::nullopt;
-  }
+  return read_document(path, error, parse_review);
 }
 
 std::vector<const Mark *> marks_of(const std::vector<std::string_view> &fingerprints, const ReviewFile &review) {
