@@ -18,6 +18,7 @@
 #include "input/infile.h"
 #include "survey/survey.h"
 #include "support/checkrun.h"
+#include "support/tempfile.h"
 
 using namespace scrutext;
 
@@ -273,18 +274,12 @@ Counts model(const std::string &bytes) {
 }
 
 Counts surveyed(const std::string &bytes) {
-  const char *dir = getenv("TMPDIR");
-  std::string path = std::string(dir != nullptr && *dir != '\0' ? dir : "/tmp") + "/scrutext-survey-XXXXXX";
-  const int fd = mkstemp(path.data());
-  EXPECT_GE(fd, 0);
-  EXPECT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-  close(fd);
+  unit::TempFile file(bytes, "survey");
   checkrun::ReportingRun reporting;
   Run *r = reporting.run.get();
   auto f = std::make_unique<InFile>();
-  EXPECT_EQ(f->open(path.c_str()), InFile::OK);
+  EXPECT_EQ(f->open(file.path()), InFile::OK);
   survey_lines(*r, *f);
-  unlink(path.c_str());
   const SurveyStats &st = r->survey;
   return Counts{r->linecnt, st.totlen, st.binlen, st.alphalen, st.nulhidden, st.shortline, st.longline,
                 st.verylongline, st.dotcomma, st.LX_space_emdash, st.non_LX_space_emdash, st.spacedash,

@@ -4,6 +4,7 @@
 // 8-bit rendering, with lengths counted in characters.
 #include "survey/survey.h"
 #include "support/checkrun.h"
+#include "support/tempfile.h"
 
 #include <gtest/gtest.h>
 
@@ -46,25 +47,13 @@ struct Surveyed {
 };
 
 Surveyed survey(const std::string &bytes) {
-  const char *dir = getenv("TMPDIR");
-  std::string path = std::string(dir != nullptr && *dir != '\0' ? dir : "/tmp") + "/scrutext-utf8survey-XXXXXX";
-  const int fd = mkstemp(path.data());
-  EXPECT_GE(fd, 0);
-  size_t done = 0;
-  while (fd >= 0 && done < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
-  EXPECT_EQ(done, bytes.size());
-  if (fd >= 0) close(fd);
+  unit::TempFile file(bytes, "utf8survey");
   checkrun::ReportingRun reporting;
   Run *r = reporting.run.get();
   Output &out = reporting.out;
   auto f = std::make_unique<InFile>();
-  EXPECT_EQ(f->open(path.c_str()), InFile::OK);
+  EXPECT_EQ(f->open(file.path()), InFile::OK);
   EXPECT_TRUE(survey_lines(*r, *f));
-  unlink(path.c_str());
   out.flush();
   const SurveyStats &st = r->survey;
   return {r->utf8,
