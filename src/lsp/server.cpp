@@ -1,6 +1,9 @@
 #include "lsp/server.h"
 
+#include <cstring>
 #include <variant>
+
+#include "lsp/nesting.h"
 
 namespace scrutext::lsp {
 
@@ -40,6 +43,14 @@ int Server::handle(Frame frame) {
   if (!frame.error.empty())
     post_now(Failure{nullptr, frame.too_large ? kInvalidRequest : kParseError, "scrutext-lsp: " + frame.error});
   if (!frame.has_body) return -1;
+  // A parse would build every level of a deep message before any check
+  // could see it; the depth is counted first.
+  if (nesting_depth(frame.body, kMaxNesting) > kMaxNesting) {
+    post_now(Failure{nullptr, kInvalidRequest,
+                     "scrutext-lsp: the message nests arrays and objects over " + std::to_string(kMaxNesting) +
+                         " deep: it is not read"});
+    return -1;
+  }
   json message;
   try {
     message = json::parse(frame.body);

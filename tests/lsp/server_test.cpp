@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <functional>
 
+#include "lsp/nesting.h"
 #include "review/fingerprint.h"
 
 namespace scrutext::lsp {
@@ -150,6 +151,26 @@ TEST(Server, BadNotificationsAreLoggedAndIgnored) {
   EXPECT_EQ(s.request("textDocument/codeAction", {{"textDocument", {{"uri", "u"}}}})["error"]["code"], kInvalidParams);
   EXPECT_EQ(s.server.handle({false, true, "{\"jsonrpc\":", "", false}), -1);
   EXPECT_EQ(s.out.reply_to(nullptr)["error"]["code"], kParseError);
+}
+
+// A message is parsed only where it nests no deeper than the limit: a
+// request whose params reach it is answered, one level more is refused
+// unread, as InvalidRequest, and the server goes on.
+TEST(Server, AMessageNestedPastTheLimitIsRefusedUnparsed) {
+  Session s;
+  s.start();
+  auto nested = [](size_t depth) {  // the request's object and params, then arrays to depth
+    return R"({"jsonrpc":"2.0","id":"deep","method":"no/such","params":{"a":)" + std::string(depth - 2, '[') +
+           std::string(depth - 2, ']') + "}}";
+  };
+  s.server.handle({false, true, nested(kMaxNesting), "", false});
+  EXPECT_EQ(s.out.reply_to("deep")["error"]["code"], kMethodNotFound);
+  s.server.handle({false, true, nested(kMaxNesting + 1), "", false});
+  json refused = s.out.reply_to(nullptr);
+  EXPECT_EQ(refused["error"]["code"], kInvalidRequest);
+  EXPECT_NE(refused["error"]["message"].get<std::string>().find("over 64 deep"), std::string::npos);
+  EXPECT_TRUE(s.out.take([](const json &m) { return m.contains("id") && m["id"] == "deep"; }, 100ms).is_null());
+  EXPECT_TRUE(s.request("shutdown", nullptr)["result"].is_null());
 }
 
 TEST(Server, PullingClientsAreAnsweredOnceTheCheckIsDoneAndGetNoPush) {
