@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <future>
 
 #include "lsp/nesting.h"
 #include "review/fingerprint.h"
@@ -19,6 +20,7 @@ using namespace std::chrono_literals;
 class Capture : public Transport {
  public:
   void send_text(std::string body) override {
+    wait_at_gate(body);
     std::lock_guard lock(m_);
     sent_.push_back(json::parse(body));
     cv_.notify_all();
@@ -41,6 +43,21 @@ class Capture : public Transport {
   json reply_to(const json &id) {
     return take([&](const json &m) { return m.contains("id") && m["id"] == id && !m.contains("method"); });
   }
+  // Holds the next publishDiagnostics in send_text until let go, as a
+  // client that does not read holds the pipe; whether one came to be held.
+  void hold_publishing() {
+    std::lock_guard lock(gate_m_);
+    closed_ = true;
+  }
+  bool wait_until_held() {
+    std::unique_lock lock(gate_m_);
+    return gate_cv_.wait_for(lock, 10s, [&] { return held_; });
+  }
+  void let_go() {
+    std::lock_guard lock(gate_m_);
+    closed_ = false;
+    gate_cv_.notify_all();
+  }
   json published(int64_t version) {
     return take([&](const json &m) {
       return m.value("method", "") == "textDocument/publishDiagnostics" && m["params"].value("version", -1) == version;
@@ -48,6 +65,17 @@ class Capture : public Transport {
   }
 
  private:
+  void wait_at_gate(const std::string &body) {
+    std::unique_lock lock(gate_m_);
+    if (!closed_ || body.find("publishDiagnostics") == std::string::npos) return;
+    held_ = true;
+    gate_cv_.notify_all();
+    gate_cv_.wait(lock, [&] { return !closed_; });
+  }
+
+  std::mutex gate_m_;
+  std::condition_variable gate_cv_;
+  bool closed_ = false, held_ = false;
   std::mutex m_;
   std::condition_variable cv_;
   std::vector<json> sent_;
@@ -171,6 +199,27 @@ TEST(Server, AMessageNestedPastTheLimitIsRefusedUnparsed) {
   EXPECT_NE(refused["error"]["message"].get<std::string>().find("over 64 deep"), std::string::npos);
   EXPECT_TRUE(s.out.take([](const json &m) { return m.contains("id") && m["id"] == "deep"; }, 100ms).is_null());
   EXPECT_TRUE(s.request("shutdown", nullptr)["result"].is_null());
+}
+
+// While the checks' thread waits to write a document's diagnostics, the
+// thread that reads the client's messages goes on: it takes a change and
+// a request, whose diagnostics and answer follow once the pipe is free.
+TEST(Server, TakesMessagesWhileDiagnosticsWaitForThePipe) {
+  Session s;
+  s.start();
+  s.out.hold_publishing();
+  s.open("teh\n");
+  ASSERT_TRUE(s.out.wait_until_held());
+  auto handled = std::async(std::launch::async, [&] {
+    s.change(2, {{{"text", "teh teh\n"}}});
+    return s.send({{"jsonrpc", "2.0"}, {"id", "later"}, {"method", "no/such"}});
+  });
+  bool went_on = handled.wait_for(5s) == std::future_status::ready;
+  s.out.let_go();
+  EXPECT_TRUE(went_on);
+  EXPECT_EQ(s.out.published(1)["params"]["diagnostics"].size(), 1u);
+  EXPECT_EQ(s.out.published(2)["params"]["diagnostics"].size(), 2u);
+  EXPECT_EQ(s.out.reply_to("later")["error"]["code"], kMethodNotFound);
 }
 
 TEST(Server, PullingClientsAreAnsweredOnceTheCheckIsDoneAndGetNoPush) {
