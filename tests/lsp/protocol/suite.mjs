@@ -293,7 +293,7 @@ test('bad input never kills the server', async () => {
   assert.match(deep.error.message, /over 64 deep/);
   await answered();
   const status = `/proc/${c.proc.pid}/status`;
-  if (existsSync(status)) {
+  if (existsSync(status) && !process.env.SCRUTEXT_SANITIZED) {
     const peak = Number(/VmHWM:\s+(\d+) kB/.exec(readFileSync(status, 'utf8'))[1]) * 1024;
     assert.ok(peak < 3 * 20e6 + 24e6, `the server's peak memory, ${peak} bytes`);
   }
