@@ -293,9 +293,15 @@ test('bad input never kills the server', async () => {
   assert.match(deep.error.message, /over 64 deep/);
   await answered();
   const status = `/proc/${c.proc.pid}/status`;
+  const memory = (key) => Number(new RegExp(`${key}:\\s+(\\d+) kB`).exec(readFileSync(status, 'utf8'))[1]) * 1024;
   if (existsSync(status) && !process.env.SCRUTEXT_SANITIZED) {
-    const peak = Number(/VmHWM:\s+(\d+) kB/.exec(readFileSync(status, 'utf8'))[1]) * 1024;
-    assert.ok(peak < 3 * 20e6 + 24e6, `the server's peak memory, ${peak} bytes`);
+    assert.ok(memory('VmHWM') < 3 * 20e6 + 24e6, `the server's peak memory, ${memory('VmHWM')} bytes`);
+    // 20 MB of empty arrays side by side is parsed, at some twenty times
+    // its size; the memory goes back once it is answered.
+    c.write(c.frame('[' + '[],'.repeat(7e6) + '[]]'));
+    assert.equal((await c.next((m) => m.error?.code === -32600, 'the error of an array')).id, null);
+    await answered();
+    assert.ok(memory('VmRSS') < 3 * 20e6 + 24e6, `the server's memory after, ${memory('VmRSS')} bytes`);
   }
   for (const bad of ['[1, 2]', '{"id": 5, "method": "x"}', '{"jsonrpc": "2.0", "id": 6, "method": 7}']) {
     c.write(c.frame(bad));
