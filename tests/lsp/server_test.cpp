@@ -17,10 +17,42 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// A point where a thread waits, while it is closed, until let go: it stands
+// for a client that does not read, or a review file slow to read.
+class Gate {
+ public:
+  void close() {
+    std::lock_guard lock(m_);
+    closed_ = true;
+  }
+  // Whether a thread came to wait at the gate.
+  bool wait_until_held() {
+    std::unique_lock lock(m_);
+    return cv_.wait_for(lock, 10s, [&] { return held_; });
+  }
+  void let_go() {
+    std::lock_guard lock(m_);
+    closed_ = false;
+    cv_.notify_all();
+  }
+  void pass() {
+    std::unique_lock lock(m_);
+    if (!closed_) return;
+    held_ = true;
+    cv_.notify_all();
+    cv_.wait(lock, [&] { return !closed_; });
+  }
+
+ private:
+  std::mutex m_;
+  std::condition_variable cv_;
+  bool closed_ = false, held_ = false;
+};
+
 class Capture : public Transport {
  public:
   void send_text(std::string body) override {
-    wait_at_gate(body);
+    if (body.find("publishDiagnostics") != std::string::npos) publishing.pass();
     std::lock_guard lock(m_);
     sent_.push_back(json::parse(body));
     cv_.notify_all();
@@ -43,42 +75,31 @@ class Capture : public Transport {
   json reply_to(const json &id) {
     return take([&](const json &m) { return m.contains("id") && m["id"] == id && !m.contains("method"); });
   }
-  // Holds the next publishDiagnostics in send_text until let go, as a
-  // client that does not read holds the pipe; whether one came to be held.
-  void hold_publishing() {
-    std::lock_guard lock(gate_m_);
-    closed_ = true;
-  }
-  bool wait_until_held() {
-    std::unique_lock lock(gate_m_);
-    return gate_cv_.wait_for(lock, 10s, [&] { return held_; });
-  }
-  void let_go() {
-    std::lock_guard lock(gate_m_);
-    closed_ = false;
-    gate_cv_.notify_all();
-  }
   json published(int64_t version) {
     return take([&](const json &m) {
       return m.value("method", "") == "textDocument/publishDiagnostics" && m["params"].value("version", -1) == version;
     });
   }
 
- private:
-  void wait_at_gate(const std::string &body) {
-    std::unique_lock lock(gate_m_);
-    if (!closed_ || body.find("publishDiagnostics") == std::string::npos) return;
-    held_ = true;
-    gate_cv_.notify_all();
-    gate_cv_.wait(lock, [&] { return !closed_; });
-  }
+  Gate publishing;  // where a publishDiagnostics is written
 
-  std::mutex gate_m_;
-  std::condition_variable gate_cv_;
-  bool closed_ = false, held_ = false;
+ private:
   std::mutex m_;
   std::condition_variable cv_;
   std::vector<json> sent_;
+};
+
+// Judgments of the session whose review file is read at a gate.
+class GatedJudgments : public SessionJudgments {
+ public:
+  explicit GatedJudgments(Gate &gate) : gate_(gate) {}
+  std::string reload(const std::string &) override {
+    gate_.pass();
+    return {};
+  }
+
+ private:
+  Gate &gate_;
 };
 
 CheckResult teh_check(std::string_view text, const Settings &settings) {
@@ -98,8 +119,11 @@ CheckResult teh_check(std::string_view text, const Settings &settings) {
 }
 
 struct Session {
+  explicit Session(std::unique_ptr<Judgments> judgments = std::make_unique<SessionJudgments>())
+      : server(out, teh_check, std::move(judgments)) {}
+
   Capture out;
-  Server server{out, teh_check};
+  Server server;
   int next_id = 1;
 
   int send(json message) { return server.handle({false, true, message.dump(), "", false}); }
@@ -201,25 +225,36 @@ TEST(Server, AMessageNestedPastTheLimitIsRefusedUnparsed) {
   EXPECT_TRUE(s.request("shutdown", nullptr)["result"].is_null());
 }
 
-// While the checks' thread waits to write a document's diagnostics, the
+// While the checks' thread waits to write a document's diagnostics, for
+// the pipe or for the review file that says which are judged fine, the
 // thread that reads the client's messages goes on: it takes a change and
-// a request, whose diagnostics and answer follow once the pipe is free.
-TEST(Server, TakesMessagesWhileDiagnosticsWaitForThePipe) {
-  Session s;
+// a request, whose diagnostics and answer follow once the wait is over.
+void expect_the_reader_goes_on(Session &s, Gate &gate) {
   s.start();
-  s.out.hold_publishing();
+  gate.close();
   s.open("teh\n");
-  ASSERT_TRUE(s.out.wait_until_held());
+  ASSERT_TRUE(gate.wait_until_held());
   auto handled = std::async(std::launch::async, [&] {
     s.change(2, {{{"text", "teh teh\n"}}});
     return s.send({{"jsonrpc", "2.0"}, {"id", "later"}, {"method", "no/such"}});
   });
   bool went_on = handled.wait_for(5s) == std::future_status::ready;
-  s.out.let_go();
+  gate.let_go();
   EXPECT_TRUE(went_on);
   EXPECT_EQ(s.out.published(1)["params"]["diagnostics"].size(), 1u);
   EXPECT_EQ(s.out.published(2)["params"]["diagnostics"].size(), 2u);
   EXPECT_EQ(s.out.reply_to("later")["error"]["code"], kMethodNotFound);
+}
+
+TEST(Server, TakesMessagesWhileDiagnosticsWaitForThePipe) {
+  Session s;
+  expect_the_reader_goes_on(s, s.out.publishing);
+}
+
+TEST(Server, TakesMessagesWhileDiagnosticsWaitForTheReviewFile) {
+  Gate review_file;
+  Session s(std::make_unique<GatedJudgments>(review_file));
+  expect_the_reader_goes_on(s, review_file);
 }
 
 TEST(Server, PullingClientsAreAnsweredOnceTheCheckIsDoneAndGetNoPush) {
