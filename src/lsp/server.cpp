@@ -1,6 +1,5 @@
 #include "lsp/server.h"
 
-#include <cstring>
 #include <variant>
 
 #include "lsp/nesting.h"
