@@ -1,0 +1,27 @@
+# The WebAssembly build (the preset web, into build-web/): the library with
+# SSE2 as WebAssembly's SIMD128 and without threads, and scrutext for node
+# in the npm package folder build-web/npm/, whose bin scrutext takes the
+# switches and the file of the native program and writes the same report.
+if(SCRUTEXT_THREADS)
+  message(FATAL_ERROR "The WebAssembly build runs without threads: configure with -DSCRUTEXT_THREADS=OFF (the preset web does)")
+endif()
+set(SCRUTEXT_WEB_FLAGS -msimd128 -msse2)
+target_compile_options(scrutext_core PRIVATE ${SCRUTEXT_WEB_FLAGS})
+target_compile_options(scrutext PRIVATE ${SCRUTEXT_WEB_FLAGS})
+
+set(SCRUTEXT_NPM ${CMAKE_BINARY_DIR}/npm)
+# The program reads its file and writes its report through node's own file
+# calls (NODERAWFS), so that any path, a pipe and the report's bytes pass
+# as they are; memory grows with the file. The stack stays small, as in a
+# browser: the library keeps its large buffers off it.
+target_link_options(scrutext PRIVATE
+  -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sTOTAL_STACK=262144
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/web/nodefetch.js")
+set_target_properties(scrutext PROPERTIES
+  RUNTIME_OUTPUT_DIRECTORY ${SCRUTEXT_NPM}/lib
+  LINK_DEPENDS ${CMAKE_SOURCE_DIR}/src/web/nodefetch.js)
+
+configure_file(src/web/package.json.in ${SCRUTEXT_NPM}/package.json @ONLY)
+configure_file(src/web/bin.js ${SCRUTEXT_NPM}/bin/scrutext.js COPYONLY
+  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+configure_file(LICENSE ${SCRUTEXT_NPM}/LICENSE COPYONLY)
