@@ -25,3 +25,16 @@ configure_file(src/web/package.json.in ${SCRUTEXT_NPM}/package.json @ONLY)
 configure_file(src/web/bin.js ${SCRUTEXT_NPM}/bin/scrutext.js COPYONLY
   FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 configure_file(LICENSE ${SCRUTEXT_NPM}/LICENSE COPYONLY)
+
+# For timing the check apart from node's start (bench/web-check.js): the
+# same program, run again and again in one process.
+add_executable(scrutext_repeat src/cli/main.cpp src/cli/help.cpp)
+target_link_libraries(scrutext_repeat PRIVATE scrutext_core)
+target_compile_options(scrutext_repeat PRIVATE ${SCRUTEXT_WARNINGS} ${SCRUTEXT_WEB_FLAGS})
+target_link_options(scrutext_repeat PRIVATE
+  -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -sTOTAL_STACK=262144
+  -sINVOKE_RUN=0 -sEXPORTED_RUNTIME_METHODS=callMain
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/web/nodefetch.js")
+set_target_properties(scrutext_repeat PROPERTIES
+  OUTPUT_NAME scrutext-repeat
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
