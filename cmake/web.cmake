@@ -5,7 +5,13 @@
 if(SCRUTEXT_THREADS)
   message(FATAL_ERROR "The WebAssembly build runs without threads: configure with -DSCRUTEXT_THREADS=OFF (the preset web does)")
 endif()
-set(SCRUTEXT_WEB_FLAGS -msimd128 -msse2)
+# The SSE2 walks as SIMD128, which every current browser and node 16 or
+# later run; off, the library takes its byte by byte walks.
+option(SCRUTEXT_WEB_SIMD "Compile the vector walks to WebAssembly SIMD128" ON)
+set(SCRUTEXT_WEB_FLAGS "")
+if(SCRUTEXT_WEB_SIMD)
+  set(SCRUTEXT_WEB_FLAGS -msimd128 -msse2)
+endif()
 target_compile_options(scrutext_core PRIVATE ${SCRUTEXT_WEB_FLAGS})
 target_compile_options(scrutext PRIVATE ${SCRUTEXT_WEB_FLAGS})
 
