@@ -18,8 +18,9 @@ target_compile_options(scrutext PRIVATE ${SCRUTEXT_WEB_FLAGS})
 set(SCRUTEXT_NPM ${CMAKE_BINARY_DIR}/npm)
 # The program reads its file and writes its report through node's own file
 # calls (NODERAWFS), so that any path, a pipe and the report's bytes pass
-# as they are; memory grows with the file. The stack stays small, as in a
-# browser: the library keeps its large buffers off it.
+# as they are; memory grows as it is needed. The stack is 256 KB: main
+# keeps its two output buffers of 64 KB there, and the library, which keeps
+# its large buffers off it, needs less than 45 KB.
 target_link_options(scrutext PRIVATE
   -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sTOTAL_STACK=262144
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/web/nodefetch.js")
