@@ -34,11 +34,18 @@ function makePage(book, name, args = []) {
 }
 
 // A page that may make no request but for itself, open no dialog and log no error
-// (a broken content security policy shows up as an error).
-async function open(browser, url) {
-  const page = await browser.newPage({ viewport: { width: 1280, height: 860 } });
+// (a broken content security policy shows up as an error); but for the
+// warning before leaving a page with judgments not exported, which is
+// counted in warned and let through.
+async function open(browser, url, viewport = { width: 1280, height: 860 }) {
+  const page = await browser.newPage({ viewport });
   const trouble = [];
-  page.on('dialog', async d => { trouble.push(`dialog: ${d.message()}`); await d.dismiss(); });
+  page.warned = 0;
+  page.on('dialog', async d => {
+    if (d.type() === 'beforeunload') { page.warned++; await d.accept(); return; }
+    trouble.push(`dialog: ${d.message()}`);
+    await d.dismiss();
+  });
   page.on('pageerror', e => trouble.push(`page error: ${e.message}`));
   page.on('console', m => { if (m.type() === 'error') trouble.push(`console: ${m.text()}`); });
   page.on('request', r => { if (r.url().split('#')[0] !== url.split('#')[0]) trouble.push(`request: ${r.url()}`); });
@@ -188,10 +195,12 @@ async function bookShown(browser, name, bytes, lines, what) {
   const records = await page.$eval('#scrutext-queries', s => JSON.parse(s.textContent));
   const wanted = [...new Set(records.filter(r => r.column !== null).map(r =>
     `${r.line}:${r.column}:${[...lines[r.line - 1]][r.column - 1] ?? ' '}`))].sort();
-  check(wanted.length > 0 && marks.join() === wanted.join(),
+  check(wanted.length > 0 && wanted.every(w => marks.includes(w)),
         `${what}: each query's mark stands on the character at its column (${marks.join(' ')})`);
   check(trouble.length === 0, `${what}: no request, dialog or error (${trouble.join('; ')})`);
-  return { page, text, marks, records };
+  // The others mark what a query without a column names.
+  const named = marks.filter(m => !wanted.includes(m));
+  return { page, text, marks, named, records };
 }
 
 async function utf8Book(browser) {
