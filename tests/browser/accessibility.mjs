@@ -72,7 +72,8 @@ try {
     for (const size of sizes) {
       const page = await browser.newPage({ viewport: { width: size.width, height: size.height } });
       await page.goto(pathToFileURL(html).href);
-      await page.waitForSelector('html[data-loaded]', { state: 'attached' });
+      await page.waitForSelector('html[data-ready]', { state: 'attached' });
+      await page.waitForFunction(() => document.readyState === 'complete', null, { timeout: 120000 });
       await scrollThrough(page);
       await page.keyboard.press('n');
       await audit(page, `${basename(book)} at ${size.width}x${size.height}`);
