@@ -52,17 +52,24 @@
       Object.keys(old).forEach(function (f) { if (!own.call(s.marks, f)) s.marks[f] = old[f]; });
       try { localStorage.removeItem(oldKey); } catch (e) { /* kept where it is */ }
     }
+    var changed = isMap(old);
     Object.keys(s.marks).forEach(function (f) {
-      if (!isMap(s.marks[f]) && s.marks[f] !== null) delete s.marks[f];
-      else if (same(s.marks[f], own.call(given, f) ? given[f] : null)) { delete s.marks[f]; delete s.exported[f]; }
+      if (isMap(s.marks[f]) || s.marks[f] === null) {
+        if (!same(s.marks[f], own.call(given, f) ? given[f] : null)) return;
+        delete s.exported[f];
+      }
+      delete s.marks[f];
+      changed = true;
     });
+    s.changed = changed;
     return s;
   }
   var store = loadStore();
   function save() {
+    delete store.changed;
     try { localStorage.setItem(storeKey, JSON.stringify(store)); } catch (e) { /* none: kept while the page is open */ }
   }
-  save();
+  if (store.changed) save();
   function markOf(key) {
     if (own.call(store.marks, key)) return store.marks[key];
     return own.call(given, key) ? given[key] : null;

@@ -530,7 +530,9 @@ async function throughEdits(browser) {
   copyFileSync(resolve(sample), book);
   const { page, trouble } = await open(browser, makePage(book, 'edited-1.html'));
   const records = await page.$eval('#scrutext-queries', s => JSON.parse(s.textContent));
-  const picks = (await reviewState(page)).shown.slice(0, 3);
+  // Three queries of three lines, so that an edit of one line leaves the others.
+  const picks = (await reviewState(page)).shown.filter((i, k, all) =>
+    all.findIndex(j => records[j].line === records[i].line) === k).slice(0, 3);
   const before = await countsOf(page, picks[0]);
   await judge(page, picks[0]);
   const after = await countsOf(page, picks[0]);
