@@ -410,6 +410,13 @@ void put_marked_text(std::string &s, const Book &b, std::string_view text, const
   s += "</span>";
 }
 
+// A queried word whose later uses the report leaves out: its mark judges
+// the word, and the page finds it by rule and word where its first use moved.
+bool remembered_word(const ViewQuery &q) {
+  std::string_view tail = kNotReportingDuplicates, text = q.text;
+  return !q.named.empty() && text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
 // A query of a character by its code, which the page shows beside it.
 bool names_character(const ViewQuery &q) { return q.msg == MSG_NON_ASCII && !q.named.empty(); }
 
@@ -486,6 +493,11 @@ void put_data(Output &out, std::string &s, const Book &b) {
     else append_json_string(s, q.text.data(), q.text.size());
     if (names_character(q)) {
       s += ",\"char\":";
+      if (b.utf8) append_json_string_utf8(s, q.named.data(), q.named.size());
+      else append_json_string(s, q.named.data(), q.named.size());
+    }
+    if (remembered_word(q)) {
+      s += ",\"word\":";
       if (b.utf8) append_json_string_utf8(s, q.named.data(), q.named.size());
       else append_json_string(s, q.named.data(), q.named.size());
     }

@@ -65,6 +65,23 @@
     return s;
   }
   var store = loadStore();
+  // A remembered word's mark judges the word: the page keeps the word of
+  // each it makes (words), and a kept mark that matches no fingerprint
+  // finds the query of its rule and word, where the word's first use has
+  // moved since.
+  if (!isMap(store.words)) store.words = {};
+  (function findWords() {
+    var byWord = {};
+    data.forEach(function (r, i) { if (r.word) byWord[r.rule + '\n' + r.word] = i; });
+    Object.keys(store.words).forEach(function (f) {
+      var m = store.marks[f], i = byWord[m ? m.rule + '\n' + store.words[f] : ''];
+      if (!m) delete store.words[f];
+      if (!m || own.call(recordOfKey, f) || i === undefined || data[i].by) return;
+      if (markOf(data[i].fingerprint) !== null) return;
+      data[i].by = f;
+      recordOfKey[f] = i;
+    });
+  })();
   function save() {
     delete store.changed;
     try { localStorage.setItem(storeKey, JSON.stringify(store)); } catch (e) { /* none: kept while the page is open */ }
@@ -74,8 +91,10 @@
     if (own.call(store.marks, key)) return store.marks[key];
     return own.call(given, key) ? given[key] : null;
   }
-  function setMark(key, m) {
+  function setMark(key, m, word) {
     store.marks[key] = m;
+    if (m && word) store.words[key] = word;
+    else if (!m) delete store.words[key];
     delete store.exported[key];
     save();
     showUnexported();
@@ -272,7 +291,7 @@
     var r = currentRecord();
     if (!r) return false;
     var key = keyOf(r), was = markOf(key) !== null, i = recordIndex(current);
-    setMark(key, was ? null : { fingerprint: key, rule: r.rule, line: r.line, text: lineText(r.line) });
+    setMark(key, was ? null : { fingerprint: key, rule: r.rule, line: r.line, text: lineText(r.line) }, r.word);
     judgedOfMsg[r.msg] += was ? -1 : 1;
     paint(i);
     showCounts();
@@ -285,7 +304,7 @@
     if (!m) return;
     var kept = { fingerprint: m.fingerprint, rule: m.rule, line: m.line, text: m.text };
     if (note.value) kept.note = note.value;
-    setMark(keyOf(r), kept);
+    setMark(keyOf(r), kept, store.words[keyOf(r)]);
   });
   // In the note every key is the note's, but for Escape and Enter, which
   // leave it, and the keys that would scroll the page.

@@ -63,17 +63,23 @@ async function loadTime(tab, url) {
 }
 
 // The longest of a few actions: a key to the next query, judging it and
-// taking it back, a kind's toggle; each until the next frame.
+// taking it back, a kind's toggle, each until two frames later (the frame
+// it changed painted); a click is the element's own, since a driver's
+// click waits for frames of its own before it clicks.
 async function actions(tab) {
-  const frame = () => tab.evaluate(() => new Promise(r => requestAnimationFrame(() => requestAnimationFrame(() => r()))));
-  let worst = 0;
-  for (const act of [() => tab.keyboard.press('n'), () => tab.keyboard.press('f'), () => tab.keyboard.press('Escape'),
-                     () => tab.keyboard.press('f'), () => tab.click('#counts input[data-kind]')]) {
+  const frames = () => new Promise(r => requestAnimationFrame(() => requestAnimationFrame(() => r())));
+  const timed = async act => {
     const t = Date.now();
     await act();
-    await frame();
-    worst = Math.max(worst, Date.now() - t);
-  }
+    await tab.evaluate(frames);
+    return Date.now() - t;
+  };
+  const click = sel => tab.evaluate(sel => document.querySelector(sel).click(), sel);
+  let worst = 0;
+  for (const act of [() => tab.keyboard.press('n'), () => tab.keyboard.press('f'), () => tab.keyboard.press('Escape'),
+                     () => tab.keyboard.press('f'), () => click('#counts input[data-kind]'),
+                     () => click('#counts input[data-kind]'), () => click('#none'), () => click('#all')])
+    worst = Math.max(worst, await timed(act));
   return worst;
 }
 

@@ -593,6 +593,40 @@ async function throughEdits(browser) {
   await third.page.close();
 }
 
+// A remembered word judged ("Query word teh - not reporting duplicates"),
+// then a use of the word put before it: the query moves to that line with
+// another fingerprint, and the page made again shows it judged still.
+async function wordMoves(browser) {
+  const book = join(work, 'words.txt');
+  copyFileSync(resolve(sample), book);
+  const { page, trouble } = await open(browser, makePage(book, 'words-1.html'));
+  const records = await page.$eval('#scrutext-queries', s => JSON.parse(s.textContent));
+  const teh = records.findIndex(r => r.word === 'teh');
+  await judge(page, teh, 'the dialect spelling');
+  const lines = readFileSync(book, 'latin1').split('\r\n');
+  const start = lines.findIndex(l => l.startsWith('*** START')) + 1;
+  lines.splice(start + 1, 0, 'An earlier teh, put in.');
+  writeFileSync(book, lines.join('\r\n'), 'latin1');
+  await page.goto(makePage(book, 'words-2.html'));
+  await page.waitForSelector('html[data-loaded]', { state: 'attached' });
+  const moved = await page.evaluate(() => {
+    const data = JSON.parse(document.getElementById('scrutext-queries').textContent);
+    const i = data.findIndex(r => r.word === 'teh');
+    const badge = document.querySelector(`#text .q[data-i="${i}"]`);
+    return { line: data[i].line, fingerprint: data[i].fingerprint, ok: badge.classList.contains('ok'),
+             count: document.getElementById('tally').textContent };
+  });
+  check(moved.line === start + 2 && moved.fingerprint !== records[teh].fingerprint && moved.ok &&
+        moved.count.includes(', 1 judged fine'),
+        `a judged remembered word stays judged when its first use moves (now at line ${moved.line}: ${moved.count})`);
+  await page.click('#export');
+  const file = JSON.parse(await page.$eval('#export', b => b.lastExport));
+  check(file.marks.length === 1 && file.marks[0].fingerprint === records[teh].fingerprint &&
+        file.marks[0].note === 'the dialect spelling', 'and its mark is exported as it was made');
+  check(trouble.every(t => !t.startsWith('page error')), `no error (${trouble.join('; ')})`);
+  await page.close();
+}
+
 // On a phone: the text first, the panel closed and a control away; a
 // query judged and its note reached without a scroll; marks and controls
 // at least 24 px high. In a wide window the judging controls are in view.
@@ -654,6 +688,7 @@ try {
   await reviewMarks(browser);
   await keyboard(browser, url);
   await throughEdits(browser);
+  await wordMoves(browser);
   await layouts(browser, url);
   await newOnly(browser);
 } finally {

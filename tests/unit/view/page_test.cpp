@@ -208,7 +208,7 @@ TEST(Page, WhatAQueryWithoutAColumnNamesIsMarked) {
 
 TEST(Page, ANonAsciiQueryShowsItsCharacter) {
   // Byte 230 of an 8-bit book is the Windows-1252 letter U+00E6.
-  Book b = book_of({"Encyclop\xE6dia"}, {{MSG_NON_ASCII, CNT_BIN, 1, 9, "Non-ASCII character 230"}});
+  Book b = book_of({"Encyclop\xE6" "dia"}, {{MSG_NON_ASCII, CNT_BIN, 1, 9, "Non-ASCII character 230"}});
   b.queries[0].at = 9;
   b.queries[0].extent = 1;
   b.queries[0].named = "\xE6";
