@@ -431,6 +431,19 @@ async function newOnly(browser) {
   check(shown.join() === fresh.join(), `"new only" shows just those (${shown.join()})`);
   check(trouble.length === 0, `no request, dialog or error (${trouble.join('; ')})`);
   await page.close();
+
+  // The other way round: the book without the line against a baseline of
+  // the book with it lists that line's queries as absent.
+  writeFileSync(join(work, 'grown2.jsonl'), execFileSync(view, ['--format', 'json', book]));
+  copyFileSync(resolve(sample), book);
+  const back = await open(browser, makePage(book, 'shrunk.html', ['--baseline', join(work, 'grown2.jsonl')]));
+  const absent = await back.page.evaluate(() => ({
+    summary: document.querySelector('#absent summary').textContent,
+    items: [...document.querySelectorAll('#absent li')].map(l => l.textContent),
+  }));
+  check(absent.summary === `${fresh.length} absent since the baseline` && absent.items.length === fresh.length &&
+        absent.items.every(t => t.startsWith('L41 ')), `the queries absent since the baseline are listed (${absent.items.join('; ')})`);
+  await back.page.close();
 }
 
 // The current query and what the page shows of it.
