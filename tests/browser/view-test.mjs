@@ -585,8 +585,13 @@ async function throughEdits(browser) {
   check((await state(again.page)).unexported === '', 'then none is left unexported');
   check(again.trouble.every(t => t.startsWith('request: blob:')), `no error (${again.trouble.join('; ')})`);
 
-  // The file beside the book; the judged line with the note edited.
+  // The file beside the book: the page made with it has the three from the file.
   writeFileSync(join(work, 'edited.txt.review.json'), JSON.stringify(file));
+  await goto(makePage(book, 'edited-2b.html'));
+  const fromFile = await reviewState(page);
+  check(fromFile.count.includes(', 3 judged fine') && (await state(page)).unexported === '',
+        `made with the file beside the book: the three judged from it, nothing unexported (${fromFile.count})`);
+  // Then the judged line with the note edited.
   const noted = records[picks[1]];
   const edited = readFileSync(book, 'latin1').split('\r\n');
   edited[noted.line - 1] = edited[noted.line - 1] + ' Now changed.';
