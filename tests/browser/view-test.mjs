@@ -671,7 +671,7 @@ async function layouts(browser, url) {
   await p.click('#note');
   await p.keyboard.type('ok');
   const sizes = await p.evaluate(() => {
-    const r = id => document.getElementById(id).getBoundingClientRect();
+    const r = id => ({ bottom: document.getElementById(id).getBoundingClientRect().bottom });
     const tall = [...document.querySelectorAll('#bar button, #bar input, #text .q')]
       .filter(e => getComputedStyle(e).display !== 'none').map(e => e.getBoundingClientRect().height);
     return { fine: r('fine'), note: r('note'), low: Math.min(...tall), judged: document.getElementById('fine-count').textContent };
