@@ -619,6 +619,31 @@ async function throughEdits(browser) {
   await third.page.close();
 }
 
+// Marks kept by a page made before, under the SHA-256 of the book's file:
+// the page finds them and keeps them on under the book's identity.
+async function oldStore(browser, url) {
+  const { page, trouble } = await open(browser, url);
+  const first = await page.evaluate(() => {
+    const r = JSON.parse(document.getElementById('scrutext-queries').textContent)[0];
+    const review = JSON.parse(document.getElementById('scrutext-review').textContent);
+    const old = {};
+    old[r.fingerprint] = { fingerprint: r.fingerprint, rule: r.rule, line: r.line, text: 'as it was' };
+    localStorage.setItem('scrutext-review:' + review.sha256, JSON.stringify(old));
+    return r.fingerprint;
+  });
+  await page.reload();
+  await page.waitForSelector('html[data-loaded]', { state: 'attached' });
+  const found = await page.evaluate(f => {
+    const review = JSON.parse(document.getElementById('scrutext-review').textContent);
+    const kept = JSON.parse(localStorage.getItem('scrutext-marks:' + review.identity));
+    return { fine: document.querySelector('#text .q[data-i="0"]').classList.contains('ok'),
+             old: localStorage.getItem('scrutext-review:' + review.sha256), kept: !!kept.marks[f] };
+  }, first);
+  check(found.fine && found.kept && found.old === null, 'marks kept under the digest by a page made before are found and kept on');
+  check(trouble.length === 0, `no error (${trouble.join('; ')})`);
+  await page.close();
+}
+
 // A remembered word judged ("Query word teh - not reporting duplicates"),
 // then a use of the word put before it: the query moves to that line with
 // another fingerprint, and the page made again shows it judged still.
@@ -715,6 +740,7 @@ try {
   await keyboard(browser, url);
   await throughEdits(browser);
   await wordMoves(browser);
+  await oldStore(browser, url);
   await layouts(browser, url);
   await newOnly(browser);
 } finally {
