@@ -1,0 +1,88 @@
+#include "view/summary.h"
+
+#include <cstring>
+
+#include "view/jsontext.h"
+#include "view/pages.h"
+
+namespace scrutext::view {
+
+namespace {
+
+// The Title field's text after its name and colon, as the header writes it.
+std::string title_of(const Book &b) {
+  for (const HeaderField &f : b.fields) {
+    if (strcmp(f.name, "Title") != 0) continue;
+    std::string_view t = f.text;
+    size_t colon = t.find(':');
+    t.remove_prefix(colon == std::string_view::npos ? 0 : colon + 1);
+    size_t begin = t.find_first_not_of(" \t");
+    if (begin == std::string_view::npos) return {};
+    t = t.substr(begin, t.find_last_not_of(" \t\r\n") - begin + 1);
+    std::string s;
+    append_json_book(s, b.utf8, t);
+    return s;
+  }
+  return {};
+}
+
+}  // namespace
+
+BookSummary summarize(const Checked &c, const std::string &name) {
+  BookSummary s;
+  s.name = name;
+  s.page = page_name(name);
+  if (!c.ok) return s;
+  const Book &b = c.book;
+  s.checked = true;
+  s.title_json = title_of(b);
+  s.lines = b.lines_read;
+  s.absent = static_cast<int64_t>(b.absent.size());
+  for (const ViewQuery &q : b.queries) {
+    s.queries++;
+    s.by_group[group_of(q.msg)]++;
+    if (q.mark != nullptr) s.fine++;
+    else if (q.baseline == BaselineState::fresh) s.fresh++;
+  }
+  return s;
+}
+
+void CollectionTally::add(const Checked &c, const BookSummary &s) {
+  books++;
+  if (!s.checked) {
+    not_checked++;
+    return;
+  }
+  queries += s.queries;
+  fresh += s.fresh;
+  absent += s.absent;
+  fine += s.fine;
+  const Book &b = c.book;
+  compared = compared || b.compared;
+  for (const ViewQuery &q : b.queries) {
+    by_kind[q.counter]++;
+    if (q.mark == nullptr && q.baseline == BaselineState::fresh) fresh_by_kind[q.counter]++;
+  }
+  for (const review::BaselineQuery *q : b.absent) absent_by_kind[kMessages[q->msg].counter]++;
+}
+
+}  // namespace scrutext::view
+
+namespace scrutext::view {
+
+void CollectionTally::merge(const CollectionTally &o) {
+  books += o.books;
+  not_checked += o.not_checked;
+  queries += o.queries;
+  fresh += o.fresh;
+  absent += o.absent;
+  fine += o.fine;
+  compared = compared || o.compared;
+  for (int k = 0; k < kCounterCount; k++) {
+    by_kind[k] += o.by_kind[k];
+    fresh_by_kind[k] += o.fresh_by_kind[k];
+    absent_by_kind[k] += o.absent_by_kind[k];
+  }
+}
+
+}  // namespace scrutext::view
