@@ -5,7 +5,7 @@ namespace scrutext::view {
 const char kIndexStyle[] = R"CSS(
 body.index{display:block}
 #bar{display:flex;height:14px;margin:6px 0 4px;border-radius:3px;overflow:hidden;background:#eee}
-#bar .seg{min-width:1px}
+#bar .seg{min-width:1px}#bar .seg+.seg{border-left:1px solid #fff}
 .seg.g0{background:var(--g0)}.seg.g1{background:var(--g1)}.seg.g2{background:var(--g2)}.seg.g3{background:var(--g3)}.seg.g4{background:var(--g4)}
 #kinds li{display:inline-block;margin-right:12px;white-space:nowrap}
 #kinds .n{color:#888;margin-left:4px;font-variant-numeric:tabular-nums}
@@ -18,14 +18,15 @@ body.index{display:block}
 .row>*{overflow:hidden;text-overflow:ellipsis;white-space:nowrap}
 .row>:nth-child(n+3){text-align:right;font-variant-numeric:tabular-nums}
 .row.head{position:sticky;top:0;z-index:1;background:#fafafa;border-bottom:1px solid #ccc;font-weight:600}
-.row.head button{font:inherit;font-size:12px;margin:0;border:0;background:none;cursor:pointer;padding:0;text-align:inherit}
+.row.head button{font:inherit;font-size:12px;margin:0;border:0;background:none;cursor:pointer;padding:0;text-align:left}
+.row.head button:nth-child(n+3){text-align:right}
 .row.head button[aria-sort=ascending]::after{content:" \25B2"}
 .row.head button[aria-sort=descending]::after{content:" \25BC"}
 #body{position:relative}
 #body .row{position:absolute;left:0;right:0}
 #body a.row:hover,#body a.row:focus{background:#fff1a8}
 #body .row .fresh{color:var(--g1);font-weight:600}
-#body .row .nc{color:#b00020}
+#body .row .nc{color:#b00020;grid-column:span 10;text-align:left}
 )CSS";
 
 const char kIndexScript[] = R"JS(
@@ -75,14 +76,12 @@ const char kIndexScript[] = R"JS(
     a.setAttribute('role', 'row');
     if (checked) a.href = row[PAGE];
     for (var c = 0; c < row.length; c++) {
-      if (c === PAGE) continue;
+      if (c === PAGE || (c > LINES && !checked)) continue;
       var cell = document.createElement('span');
       cell.setAttribute('role', 'cell');
       if (c === LINES && !checked) {
         cell.textContent = 'not checked';
         cell.className = 'nc';
-      } else if (c > TITLE && !checked) {
-        cell.textContent = '';
       } else {
         cell.textContent = row[c];
         if (c === NAME || c === TITLE) cell.title = row[c];

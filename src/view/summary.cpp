@@ -1,5 +1,6 @@
 #include "view/summary.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "view/jsontext.h"
@@ -9,20 +10,28 @@ namespace scrutext::view {
 
 namespace {
 
-// The Title field's text after its name and colon, as the header writes it.
+// How far into a book whose header was not found as such a "Title:" line is looked for.
+constexpr size_t kTitleLines = 100;
+
+// A Title line's text after its name and colon, as JSON.
+std::string title_text(const Book &b, std::string_view t) {
+  t.remove_prefix(t.find(':') + 1);
+  size_t begin = t.find_first_not_of(" \t");
+  if (begin == std::string_view::npos) return {};
+  t = t.substr(begin, t.find_last_not_of(" \t\r\n") - begin + 1);
+  std::string s;
+  append_json_book(s, b.utf8, t);
+  return s;
+}
+
+// The header's Title field; where no header was found, the first line
+// near the top that begins "Title:", as the library's headers write it.
 std::string title_of(const Book &b) {
-  for (const HeaderField &f : b.fields) {
-    if (strcmp(f.name, "Title") != 0) continue;
-    std::string_view t = f.text;
-    size_t colon = t.find(':');
-    t.remove_prefix(colon == std::string_view::npos ? 0 : colon + 1);
-    size_t begin = t.find_first_not_of(" \t");
-    if (begin == std::string_view::npos) return {};
-    t = t.substr(begin, t.find_last_not_of(" \t\r\n") - begin + 1);
-    std::string s;
-    append_json_book(s, b.utf8, t);
-    return s;
-  }
+  for (const HeaderField &f : b.fields)
+    if (strcmp(f.name, "Title") == 0) return title_text(b, f.text);
+  if (b.firstline > 1) return {};
+  for (size_t n = 1; n <= std::min(b.line_count(), kTitleLines); n++)
+    if (b.line(n).substr(0, 6) == "Title:") return title_text(b, b.line(n));
   return {};
 }
 
