@@ -10,6 +10,7 @@
 #include "view/indexassets.h"
 #include "view/jsontext.h"
 #include "view/page.h"
+#include "view/pages.h"
 #include "view/texts.h"
 #include "view/uri.h"
 
@@ -58,13 +59,15 @@ void put_frame(std::string &s, size_t books) {
 
 // A book as an array: name, page, title, lines, queries, the groups, new,
 // absent, judged fine; lines -1 for a book not checked.
-void put_row(std::string &s, const BookSummary &b) {
+void put_row(std::string &s, const IndexData &d, const BookSummary &b) {
+  const std::string &name = d.files[b.file];
   s += '[';
-  append_json_text(s, b.name);
+  append_json_text(s, name);
   s += ',';
-  append_json_text(s, artifact_uri(b.page, "").uri);
+  append_json_text(s, artifact_uri(page_name(name), "").uri);
   s += ',';
-  s += b.title_json.empty() ? std::string("\"\"") : b.title_json;
+  std::string_view title = d.titles.of(b);
+  s += title.empty() ? std::string_view("\"\"") : title;
   s += ',' + std::to_string(b.checked ? b.lines : -1) + ',' + std::to_string(b.queries);
   for (int64_t n : b.by_group) s += ',' + std::to_string(n);
   s += ',' + std::to_string(b.fresh) + ',' + std::to_string(b.absent) + ',' + std::to_string(b.fine) + ']';
@@ -90,7 +93,7 @@ void put_data(Output &out, std::string &s, const IndexData &d) {
   s += ",\"rows\":[";
   for (size_t k = 0; k < d.books.size(); k++) {
     s += k == 0 ? "\n" : ",\n";
-    put_row(s, d.books[k]);
+    put_row(s, d, d.books[k]);
     if (s.size() >= kFlushAt) {
       out.write(s.data(), s.size());
       s.clear();

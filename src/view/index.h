@@ -16,7 +16,9 @@ namespace scrutext::view {
 inline constexpr char kIndexName[] = "index.html";
 
 struct IndexData {
+  const std::vector<std::string> &files;  // the run's
   const std::vector<BookSummary> &books;
+  const Titles &titles;
   const CollectionTally &tally;
 };
 

@@ -138,7 +138,7 @@ void put_books(std::string &s, const MarkdownRun &run) {
   for (size_t k = 0; k < shown; k++) {
     const BookSummary &b = run.books[order[k]];
     std::string name;
-    append_markdown(name, b.name, false, false);
+    append_markdown(name, (*run.files)[b.file], false, false);
     std::vector<std::string> cells{name};
     if (!b.checked) {
       cells.emplace_back(kMdNotCheckedCell);

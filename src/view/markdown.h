@@ -29,6 +29,7 @@ std::string markdown_queries(const Checked &c, const std::string &name, size_t m
 size_t open_listed(const Checked &c);
 
 struct MarkdownRun {
+  const std::vector<std::string> *files = nullptr;  // the run's
   std::vector<BookSummary> books;  // in the order given
   CollectionTally tally;
   std::string queries;             // the list items, at most max_rows

@@ -35,6 +35,7 @@ struct FileResult {
   size_t results = 0;      // SARIF results in out
   LeftOut left;            // of a log of the new queries alone
   std::optional<BookSummary> summary;
+  std::string title;       // its title, as JSON
   CollectionTally tally;
   size_t listed = 0;       // the Markdown list items in out, of
   size_t listable = 0;     // the open queries
@@ -98,8 +99,8 @@ void review_book(const Plan &p, size_t k, Checked &c, FileResult &r) {
 }
 
 // The counts of a book for the summary or the index.
-void count_book(const Checked &c, const std::string &name, FileResult &r) {
-  r.summary = summarize(c, name);
+void count_book(const Checked &c, size_t k, FileResult &r) {
+  r.summary = summarize(c, k, r.title);
   r.tally.add(c, *r.summary);
 }
 
@@ -107,14 +108,14 @@ FileResult page_job(const Plan &p, size_t k) {
   Checked c = check_file(p.pswit, p.files[k].c_str(), true);
   FileResult r;
   if (!c.ok) {
-    if (!p.index.empty()) count_book(c, p.files[k], r);
+    if (!p.index.empty()) count_book(c, k, r);
     r.status = EXIT_FAIL;
     r.out = std::move(c.report);
     r.err = std::move(c.err);
     return r;
   }
   review_book(p, k, c, r);
-  if (!p.index.empty()) count_book(c, p.files[k], r);
+  if (!p.index.empty()) count_book(c, k, r);
   const char *path = p.pages.empty() ? p.output : p.pages[k].c_str();
   if (!write_page_to(path, c.book)) {
     r.status = EXIT_FAIL;
@@ -134,7 +135,7 @@ FileResult data_job(const Plan &p, size_t k) {
   if (p.format == Format::json) {
     r.out = json_line(c, name);
   } else if (p.format == Format::markdown) {
-    count_book(c, name, r);
+    count_book(c, k, r);
     r.out = markdown_queries(c, name, p.max_rows);
     r.listable = open_listed(c);
     r.listed = std::min(r.listable, p.max_rows);
@@ -164,10 +165,21 @@ std::string_view first_items(const std::string &list, size_t n) {
 // What the summary and the index gather as the books come in: their counts, and the first open queries.
 struct Collection {
   MarkdownRun md;
+  Titles titles;
 
+  // Room for every book's counts, and a title of this many bytes each, made before any is checked.
+  static constexpr size_t kTitleBytes = 64;
+  void reserve(const Plan &p) {
+    md.files = &p.files;
+    md.max_rows = p.max_rows;
+    if (p.format != Format::markdown && p.index.empty()) return;
+    md.books.reserve(p.files.size());
+    titles.text.reserve(p.index.empty() ? 0 : p.files.size() * kTitleBytes);
+  }
   void take(FileResult &r) {
     if (!r.summary) return;
-    md.books.push_back(std::move(*r.summary));
+    titles.add(*r.summary, r.title);
+    md.books.push_back(*r.summary);
     md.tally.merge(r.tally);
   }
   void take_items(const FileResult &r) {
@@ -182,7 +194,7 @@ struct Collection {
 // Writes the index page, or false.
 bool write_index_of(const Plan &p, const Collection &c) {
   if (p.index.empty()) return true;
-  IndexData data{c.md.books, c.md.tally};
+  IndexData data{p.files, c.md.books, c.titles, c.md.tally};
   return write_index_to(p.index, data);
 }
 
@@ -205,7 +217,7 @@ int run_plan(const Plan &p, unsigned threads) {
   size_t open = 0, fresh = 0;
   LeftOut left;
   Collection all;
-  all.md.max_rows = p.max_rows;
+  all.reserve(p);
   auto job = [&](size_t k) { return data ? data_job(p, k) : page_job(p, k); };
   run_in_order<FileResult>(p.files.size(), threads, job, [&](size_t, FileResult &r) {
     status = std::max(status, r.status);

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "view/jsontext.h"
-#include "view/pages.h"
 
 namespace scrutext::view {
 
@@ -37,14 +36,13 @@ std::string title_of(const Book &b) {
 
 }  // namespace
 
-BookSummary summarize(const Checked &c, const std::string &name) {
+BookSummary summarize(const Checked &c, size_t k, std::string &title) {
   BookSummary s;
-  s.name = name;
-  s.page = page_name(name);
+  s.file = k;
   if (!c.ok) return s;
   const Book &b = c.book;
   s.checked = true;
-  s.title_json = title_of(b);
+  title = title_of(b);
   s.lines = b.lines_read;
   s.absent = static_cast<int64_t>(b.absent.size());
   for (const ViewQuery &q : b.queries) {

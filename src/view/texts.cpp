@@ -74,7 +74,7 @@ const char kLimitAdvice[] =
     "  repository and upload only the new queries (--baseline FILE --only-new), or split the books into\n"
     "  several uploads, each with a --category of its own\n";
 
-const char kMdHeading[] = "### scrutext: %s checked\n";
+const char kMdHeading[] = "### scrutext: %s\n";
 const char kMdBook[] = " book";
 const char kMdBooks[] = " books";
 const char kMdAllBooks[] = "all books";
@@ -83,7 +83,7 @@ const char kMdQueries[] = "queries";
 const char kMdNew[] = "new";
 const char kMdAbsent[] = "absent";
 const char kMdFine[] = "judged fine";
-const char kMdNotChecked[] = "**%s not checked**: the error stream of the run tells why.";
+const char kMdNotChecked[] = "**%s of them not checked**: the error stream of the run tells why.";
 const char kMdNotCheckedCell[] = "**not checked**";
 const char kMdGrew[] = "Kinds that grew since the baseline: %s.";
 const char kMdNoneGrew[] = "No kind of query grew since the baseline.";
