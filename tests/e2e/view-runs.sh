@@ -88,7 +88,7 @@ kept "$work/sample.sarif" sample.sarif
 # none, but what scrutext writes; two books with one page name are refused.
 (cd "$books_dir" && "$view" -j 3 --output-dir "$work/pages" spaced.txt a.out columns.txt header.txt > "$work/out" 2> "$work/err")
 [ $? -eq 1 ] && [ ! -s "$work/err" ] && grep -q 'does not appear to be text' "$work/out"; ok $? "pages: a refused file"
-[ "$(ls "$work/pages")" = "$(printf 'columns.html\nheader.html\nspaced.html')" ]; ok $? "pages: one for each book checked"
+[ "$(ls "$work/pages")" = "$(printf 'columns.html\nheader.html\nindex.html\nspaced.html')" ]; ok $? "pages: one for each book checked, and the index"
 for book in spaced columns header; do
   (cd "$books_dir" && "$view" "$book.txt") > "$work/alone.html"
   cmp -s "$work/alone.html" "$work/pages/$book.html"; ok $? "pages: $book.html is the page of $book.txt alone"
