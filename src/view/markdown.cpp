@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstring>
 #include <numeric>
+#include <utility>
 
 #include "view/escape.h"
 #include "view/groups.h"
@@ -116,16 +117,14 @@ void put_growth(std::string &s, const CollectionTally &t) {
 }
 
 // The books in the order of the table: those not checked first, then by
-// their open queries (new ones, against a baseline), most first.
+// their new queries (against a baseline), then by their open ones, most first.
 std::vector<size_t> table_order(const MarkdownRun &run) {
   std::vector<size_t> order(run.books.size());
   std::iota(order.begin(), order.end(), 0);
-  auto weight = [&](const BookSummary &b) {
-    if (!b.checked) return INT64_MAX;
-    return run.tally.compared ? b.fresh : b.queries - b.fine;
+  auto key = [&](const BookSummary &b) {
+    return std::pair<int64_t, int64_t>(b.checked ? (run.tally.compared ? b.fresh : 0) : INT64_MAX, b.queries - b.fine);
   };
-  std::stable_sort(order.begin(), order.end(),
-                   [&](size_t x, size_t y) { return weight(run.books[x]) > weight(run.books[y]); });
+  std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) { return key(run.books[x]) > key(run.books[y]); });
   return order;
 }
 

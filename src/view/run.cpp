@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <fcntl.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <optional>
@@ -155,6 +156,14 @@ int final_status(const Plan &p, int status, size_t open, size_t fresh) {
   return status;
 }
 
+// Each thread's books leave the free memory of its heap in pieces, which
+// the allocator keeps: over thousands of books on many threads that grew
+// the peak to twice that of a hundred. Now and then it is given back.
+void give_back_memory(size_t k) {
+  constexpr size_t kBooksBetween = 64;
+  if (k % kBooksBetween == kBooksBetween - 1) malloc_trim(0);
+}
+
 // The first n items of a Markdown list, one a line.
 std::string_view first_items(const std::string &list, size_t n) {
   size_t end = 0;
@@ -219,7 +228,8 @@ int run_plan(const Plan &p, unsigned threads) {
   Collection all;
   all.reserve(p);
   auto job = [&](size_t k) { return data ? data_job(p, k) : page_job(p, k); };
-  run_in_order<FileResult>(p.files.size(), threads, job, [&](size_t, FileResult &r) {
+  run_in_order<FileResult>(p.files.size(), threads, job, [&](size_t k, FileResult &r) {
+    give_back_memory(k);
     status = std::max(status, r.status);
     open += r.open;
     fresh += r.fresh;
