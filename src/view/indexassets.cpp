@@ -13,7 +13,7 @@ body.index{display:block}
 #filter{font:inherit;width:24em;padding:2px 6px}
 #shown{color:#555;margin-left:8px;font-variant-numeric:tabular-nums}
 #grid{font-size:13px;padding:0 16px 24px}
-.row{display:grid;grid-template-columns:minmax(10ch,2fr) minmax(10ch,3fr) repeat(10,minmax(6ch,1fr));
+.row{display:grid;grid-template-columns:minmax(16ch,3fr) minmax(10ch,2fr) repeat(10,minmax(5ch,1fr));
   height:24px;line-height:24px;align-items:center;column-gap:8px;color:inherit;text-decoration:none;border-bottom:1px solid #eee}
 .row>*{overflow:hidden;text-overflow:ellipsis;white-space:nowrap}
 .row>:nth-child(n+3){text-align:right;font-variant-numeric:tabular-nums}
