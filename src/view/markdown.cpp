@@ -28,8 +28,8 @@ bool escaped(std::string_view s, size_t k) {
   return k == 0 || (digits == k && (c == '.' || c == ')'));
 }
 
-bool open(const ViewQuery &q, bool compared) {
-  return q.mark == nullptr && (!compared || q.baseline == BaselineState::fresh);
+bool open(const ViewQuery &q, bool only_new) {
+  return q.mark == nullptr && (!only_new || q.baseline == BaselineState::fresh);
 }
 
 std::string number(int64_t n) { return std::to_string(n); }
@@ -153,7 +153,7 @@ void put_books(std::string &s, const MarkdownRun &run) {
 void put_queries(std::string &s, const MarkdownRun &run) {
   if (run.listed + run.unlisted == 0) return;
   s += "\n";
-  s += run.tally.compared ? kMdNewQueries : kMdOpenQueries;
+  s += run.only_new ? kMdNewQueries : kMdOpenQueries;
   s += "\n\n";
   s += run.queries;
   if (run.unlisted > 0) put_line(s, with_arg(kMdQueriesLeftOut, number(static_cast<int64_t>(run.unlisted))));
@@ -178,22 +178,22 @@ void append_markdown(std::string &out, std::string_view s, bool utf8, bool book)
   }
 }
 
-size_t open_listed(const Checked &c) {
+size_t open_listed(const Checked &c, bool only_new) {
   if (!c.ok) return 0;
   size_t n = 0;
   for (const ViewQuery &q : c.book.queries)
-    if (open(q, c.book.compared)) n++;
+    if (open(q, only_new)) n++;
   return n;
 }
 
-std::string markdown_queries(const Checked &c, const std::string &name, size_t most) {
+std::string markdown_queries(const Checked &c, const std::string &name, size_t most, bool only_new) {
   std::string s;
   if (!c.ok) return s;
   const Book &b = c.book;
   size_t n = 0;
   for (const ViewQuery &q : b.queries) {
     if (n == most) break;
-    if (!open(q, b.compared)) continue;
+    if (!open(q, only_new)) continue;
     s += "- ";
     append_markdown(s, name, false, false);
     s += ':';

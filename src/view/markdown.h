@@ -1,7 +1,7 @@
 // The Markdown summary of a run, for a CI job's summary or a comment on a
 // pull request: the totals, the kinds that grew against the baseline, a
 // GitHub-flavoured table of the books that need work most, and the open
-// queries (the new ones, against a baseline), each list cut at a number
+// queries (with --only-new, the new ones alone), each list cut at a number
 // of rows with a line that says how many were left out.
 #pragma once
 
@@ -21,12 +21,12 @@ namespace scrutext::view {
 // Markdown reads behind a backslash, control characters as spaces.
 void append_markdown(std::string &out, std::string_view s, bool utf8, bool book);
 
-// The list items of a book's open queries (only the new ones when it was
-// compared with a baseline), at most most of them.
-std::string markdown_queries(const Checked &c, const std::string &name, size_t most);
+// The list items of a book's open queries (with only_new, the new ones
+// alone), at most most of them.
+std::string markdown_queries(const Checked &c, const std::string &name, size_t most, bool only_new);
 
 // The open queries of a book as markdown_queries lists them: how many.
-size_t open_listed(const Checked &c);
+size_t open_listed(const Checked &c, bool only_new);
 
 struct MarkdownRun {
   const std::vector<std::string> *files = nullptr;  // the run's
@@ -35,6 +35,7 @@ struct MarkdownRun {
   std::string queries;             // the list items, at most max_rows
   size_t listed = 0, unlisted = 0;
   size_t max_rows = 0;
+  bool only_new = false;           // the list holds the new queries alone
 };
 
 void write_markdown(Output &out, const MarkdownRun &run);

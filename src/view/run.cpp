@@ -137,8 +137,8 @@ FileResult data_job(const Plan &p, size_t k) {
     r.out = json_line(c, name);
   } else if (p.format == Format::markdown) {
     count_book(c, k, r);
-    r.out = markdown_queries(c, name, p.max_rows);
-    r.listable = open_listed(c);
+    r.out = markdown_queries(c, name, p.max_rows, p.only_new);
+    r.listable = open_listed(c, p.only_new);
     r.listed = std::min(r.listable, p.max_rows);
   } else {
     r.out = sarif_results(c, name, p.cwd, p.only_new, r.left, r.results);
@@ -181,6 +181,7 @@ struct Collection {
   void reserve(const Plan &p) {
     md.files = &p.files;
     md.max_rows = p.max_rows;
+    md.only_new = p.only_new;
     if (p.format != Format::markdown && p.index.empty()) return;
     md.books.reserve(p.files.size());
     titles.text.reserve(p.index.empty() ? 0 : p.files.size() * kTitleBytes);

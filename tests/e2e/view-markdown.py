@@ -97,8 +97,8 @@ with open(os.path.join(work, "base.sarif"), "wb") as f:
 with open(os.path.join(work, "plain.txt"), "wb") as f:
     f.write((LINE1 + "\r\n" + LINE2 + "\r\n").encode())
 
-# Against the baseline: one new query, in plain.txt, line 2.
-status, b = summary("baseline", "--baseline", "base.sarif", *books)
+# Against the baseline: one new query, in plain.txt, line 2; the list of the new ones alone.
+status, b = summary("baseline", "--baseline", "base.sarif", "--only-new", *books)
 ok(status == 1, f"a book not checked makes the status 1 ({status})")
 ok(b.headings[0] == "scrutext: 3 books", f"the heading: {b.headings[:1]}")
 ok(b.tables[0] == [["", "queries", "new", "absent", "judged fine"], ["all books", "3", "1", "0", "0"]],
@@ -110,6 +110,12 @@ ok(b.tables[1] == [["book", "queries", "new", "absent", "judged fine"],
                    [ODD, "1", "0", "0", "0"]],
    f"the books, the one not checked first, then by new queries, the odd name whole in its cell: {b.tables[1]}")
 ok(b.items == ["plain.txt:2 — Query word adn - not reporting duplicates"], f"the new query alone: {b.items}")
+ok("New queries, not judged fine" in b.headings, f"under its heading: {b.headings}")
+status, b = summary("baseline-open", "--baseline", "base.sarif", *books)
+ok(b.items == ["plain.txt:1 — Query word teh - not reporting duplicates",
+               "plain.txt:2 — Query word adn - not reporting duplicates",
+               ODD + ":1 — Query word teh - not reporting duplicates"] and "Queries not judged fine" in b.headings,
+   f"without --only-new, every open query: {b.items}")
 ok("1 of them not checked: the error stream of the run tells why." in b.paragraphs,
    f"the books not checked counted: {b.paragraphs}")
 
