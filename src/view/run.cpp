@@ -47,7 +47,8 @@ std::string plan_pages(Plan &p, const std::string &dir) {
   std::set<std::string> seen;
   for (const std::string &f : p.files) {
     std::string path = dir + (dir.back() == '/' ? "" : "/") + page_name(f);
-    if (!seen.insert(path).second || page_name(f) == kIndexName) return with_arg(kSharedPage, path);
+    if (page_name(f) == kIndexName) return with_arg(kPageIsIndex, f);
+    if (!seen.insert(path).second) return with_arg(kSharedPage, path);
     p.pages.push_back(path);
   }
   return {};

@@ -52,6 +52,7 @@ const char kPagesNeedDir[] = "scrutext-view: several files make several pages: n
 const char kOneOutputFile[] = "scrutext-view: --output takes the page of one file; for several use --output-dir\n";
 const char kSwitchAfterFile[] = "scrutext-view: the switches stand before the file names, not '%s'\n";
 const char kSharedPage[] = "scrutext-view: two files would have the same page %s\n";
+const char kPageIsIndex[] = "scrutext-view: the page of %s would be the folder's index.html: rename the book\n";
 const char kBadFailOn[] = "scrutext-view: --fail-on takes open or new, not '%s'\n";
 const char kReviewOrNone[] = "scrutext-view: --review and --no-review exclude each other\n";
 const char kNewNeedsBaseline[] = "scrutext-view: --fail-on new needs a --baseline to tell what is new\n";

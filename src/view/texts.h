@@ -25,6 +25,7 @@ extern const char kPagesNeedDir[];
 extern const char kOneOutputFile[];
 extern const char kSwitchAfterFile[];
 extern const char kSharedPage[];
+extern const char kPageIsIndex[];
 extern const char kBadFailOn[];
 extern const char kReviewOrNone[];
 extern const char kNewNeedsBaseline[];

@@ -96,6 +96,10 @@ done
 "$view" --output-dir "$work/pages2" "$books_dir/spaced.txt" "$work/many/spaced.txt" > "$work/out" 2> "$work/err"
 [ $? -eq 2 ] && grep -q "same page $work/pages2/spaced.html" "$work/err" && [ ! -e "$work/pages2" ]
 ok $? "pages: two books, one page name"
+cp "$books_dir/spaced.txt" "$work/many/index.txt"
+"$view" --output-dir "$work/pages3" "$work/many/index.txt" > "$work/out" 2> "$work/err"
+[ $? -eq 2 ] && grep -qF "the page of $work/many/index.txt would be the folder's index.html" "$work/err" && [ ! -e "$work/pages3" ]
+ok $? "pages: a book whose page would be the index"
 
 echo "$passed passed, $failed failed"
 [ $failed -eq 0 ]
