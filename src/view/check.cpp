@@ -58,6 +58,9 @@ class Collector : public TextReport {
   bool wants_queries() const override { return true; }
   void query(const QueryEvent &e) override {
     c_.book.queries.push_back({e.msg, e.kind, e.line, e.column, std::string(e.text)});
+    c_.book.queries.back().at = e.at;
+    c_.book.queries.back().extent = e.extent;
+    c_.book.queries.back().named = e.named;
     prints_.query_added(e.named);
     if (!overview_) TextReport::query(e);
   }
