@@ -41,20 +41,21 @@ void put_head(std::string &s, const std::string &style, size_t books) {
 void put_frame(std::string &s, size_t books) {
   s += "<header>\n<h1>";
   s += std::to_string(books) + (books == 1 ? kMdBook : kMdBooks);
-  s += "</h1>\n<div id=\"bar\"></div>\n<ul id=\"kinds\" class=\"legend\"></ul>\n<div class=\"tools\">";
+  s += "</h1>\n<div id=\"kindbar\"></div>\n<ul id=\"kinds\" class=\"legend\"></ul>\n<div class=\"tools\">";
   s += "<input id=\"filter\" type=\"search\" placeholder=\"";
   s += kIndexFilter;
   s += "\"> <label><input type=\"checkbox\" id=\"open-only\">";
   s += kIndexOpenOnly;
   s += "</label> <label><input type=\"checkbox\" id=\"new-only\">";
   s += kIndexNewOnly;
-  s += "</label> <span id=\"shown\"></span></div>\n</header>\n<div id=\"grid\" role=\"table\">\n<div class=\"row head\" role=\"row\">";
+  s += "</label> <span id=\"shown\" aria-live=\"polite\"></span></div>\n</header>\n<main>\n<div id=\"grid\" role=\"table\">\n"
+       "<div class=\"row head\" role=\"row\">";
   for (int k = 0; kIndexColumns[k] != nullptr; k++) {
-    s += "<button role=\"columnheader\" data-col=\"" + std::to_string(k) + "\">";
+    s += "<span role=\"columnheader\"><button data-col=\"" + std::to_string(k) + "\">";
     s += kIndexColumns[k];
-    s += "</button>";
+    s += "</button></span>";
   }
-  s += "</div>\n<div id=\"body\" role=\"rowgroup\"></div>\n</div>\n";
+  s += "</div>\n<div id=\"body\" role=\"rowgroup\"></div>\n</div>\n</main>\n";
 }
 
 // A book as an array: name, page, title, lines, queries, the groups, new,

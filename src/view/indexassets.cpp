@@ -3,12 +3,12 @@
 namespace scrutext::view {
 
 const char kIndexStyle[] = R"CSS(
-body.index{display:block}
-#bar{display:flex;height:14px;margin:6px 0 4px;border-radius:3px;overflow:hidden;background:#eee}
-#bar .seg{min-width:1px}#bar .seg+.seg{border-left:1px solid #fff}
+body.index{display:block;padding-bottom:0}
+#kindbar{display:flex;height:14px;margin:6px 0 4px;border-radius:3px;overflow:hidden;background:#eee}
+#kindbar .seg{min-width:1px}#kindbar .seg+.seg{border-left:1px solid #fff}
 .seg.g0{background:var(--g0)}.seg.g1{background:var(--g1)}.seg.g2{background:var(--g2)}.seg.g3{background:var(--g3)}.seg.g4{background:var(--g4)}
 #kinds li{display:inline-block;margin-right:12px;white-space:nowrap}
-#kinds .n{color:#888;margin-left:4px;font-variant-numeric:tabular-nums}
+#kinds .n{color:#666;margin-left:4px;font-variant-numeric:tabular-nums}
 .tools{margin:6px 0;font-size:13px}
 #filter{font:inherit;width:24em;padding:2px 6px}
 #shown{color:#555;margin-left:8px;font-variant-numeric:tabular-nums}
@@ -17,16 +17,28 @@ body.index{display:block}
   height:24px;line-height:24px;align-items:center;column-gap:8px;color:inherit;text-decoration:none;border-bottom:1px solid #eee}
 .row>*{overflow:hidden;text-overflow:ellipsis;white-space:nowrap}
 .row>:nth-child(n+3){text-align:right;font-variant-numeric:tabular-nums}
-.row.head{position:sticky;top:0;z-index:1;background:#fafafa;border-bottom:1px solid #ccc;font-weight:600}
+.row.head{height:auto;min-height:24px;line-height:1.25;padding:2px 0;position:sticky;top:0;z-index:1;background:#fafafa;border-bottom:1px solid #ccc;font-weight:600}
+.row.head>*{white-space:normal}
 .row.head button{font:inherit;font-size:12px;margin:0;border:0;background:none;cursor:pointer;padding:0;text-align:left}
-.row.head button:nth-child(n+3){text-align:right}
-.row.head button[aria-sort=ascending]::after{content:" \25B2"}
-.row.head button[aria-sort=descending]::after{content:" \25BC"}
+.row.head>:nth-child(n+3) button{text-align:right;width:100%}
+.row.head [aria-sort=ascending] button::after{content:" \25B2"}
+.row.head [aria-sort=descending] button::after{content:" \25BC"}
 #body{position:relative}
 #body .row{position:absolute;left:0;right:0}
-#body a.row:hover,#body a.row:focus{background:#fff1a8}
+#body .row a{color:inherit;text-decoration:none}
+#body .row a::after{content:"";position:absolute;inset:0}
+#body .row:hover,#body .row:focus-within{background:#fff1a8}
+#body .row a:focus{outline:none}
+#body .row:focus-within{outline:2px solid #111;outline-offset:-2px}
 #body .row .fresh{color:var(--g1);font-weight:600}
 #body .row .nc{color:#b00020;grid-column:span 10;text-align:left}
+@media (max-width:700px){
+  #filter{width:100%;box-sizing:border-box}
+  #grid{padding:0 8px 24px}
+  .row{grid-template-columns:minmax(10ch,1fr) repeat(4,7ch)}
+  .row>:nth-child(2),.row>:nth-child(3),.row>:nth-child(n+5):nth-child(-n+9){display:none}
+  #body .row .nc{grid-column:span 4}
+}
 )CSS";
 
 const char kIndexScript[] = R"JS(
@@ -49,7 +61,7 @@ const char kIndexScript[] = R"JS(
   for (i = 0; i < n; i++) sorted[i] = i;
 
   function bar() {
-    var b = document.getElementById('bar'), legend = document.getElementById('kinds');
+    var b = document.getElementById('kindbar'), legend = document.getElementById('kinds');
     data.kinds.forEach(function (k) {
       var seg = document.createElement('div');
       seg.className = 'seg g' + k[1];
@@ -71,10 +83,9 @@ const char kIndexScript[] = R"JS(
   var laid = new Map();
   function rowElement(r) {
     var row = rows[r], checked = row[LINES] >= 0;
-    var a = document.createElement(checked ? 'a' : 'div');
-    a.className = 'row';
-    a.setAttribute('role', 'row');
-    if (checked) a.href = row[PAGE];
+    var el = document.createElement('div');
+    el.className = 'row';
+    el.setAttribute('role', 'row');
     for (var c = 0; c < row.length; c++) {
       if (c === PAGE || (c > LINES && !checked)) continue;
       var cell = document.createElement('span');
@@ -82,15 +93,22 @@ const char kIndexScript[] = R"JS(
       if (c === LINES && !checked) {
         cell.textContent = 'not checked';
         cell.className = 'nc';
+      } else if (c === NAME && checked) {
+        // The link to the book's page; its box covers the whole row.
+        var link = document.createElement('a');
+        link.href = row[PAGE];
+        link.textContent = row[c];
+        cell.appendChild(link);
+        cell.title = row[c];
       } else {
         cell.textContent = row[c];
         if (c === NAME || c === TITLE) cell.title = row[c];
       }
       if (c === FRESH && row[c] > 0) cell.className = 'fresh';
       if (!data.compared && (c === FRESH || c === FRESH + 1)) cell.textContent = '';
-      a.appendChild(cell);
+      el.appendChild(cell);
     }
-    return a;
+    return el;
   }
   function render() {
     var top = window.scrollY - body.offsetTop;
@@ -158,8 +176,8 @@ const char kIndexScript[] = R"JS(
     }
     sorted = Int32Array.from(list);
     heads.forEach(function (h, k) {
-      if (k === col) h.setAttribute('aria-sort', d > 0 ? 'ascending' : 'descending');
-      else h.removeAttribute('aria-sort');
+      if (k === col) h.parentNode.setAttribute('aria-sort', d > 0 ? 'ascending' : 'descending');
+      else h.parentNode.removeAttribute('aria-sort');
     });
     applyFilter();
   }

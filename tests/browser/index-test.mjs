@@ -2,11 +2,13 @@
 // file:// under its security policy, links each row to its book's page,
 // sorts and filters, shows a title that tries to run script as text, and
 // lays out only the rows in view of an index of 70,000 books, whose load,
-// sort and filter times it prints.
+// sort and filter times it prints; axe-core finds nothing wrong with it in
+// a wide window and a phone's.
 //
 //   node index-test.mjs VIEW_BINARY SAMPLE_TEXT BOOKS_DIR [SCREENSHOT.png]
 import { execFileSync, spawnSync } from 'node:child_process';
 import { copyFileSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -65,7 +67,8 @@ async function open(browser, url) {
 
 // The rows laid out, top to bottom, as the texts of their cells.
 const laidRows = page => page.$$eval('#body .row', rs => rs
-  .map(r => ({ y: r.getBoundingClientRect().top, cells: [...r.children].map(c => c.textContent), href: r.getAttribute('href') }))
+  .map(r => ({ y: r.getBoundingClientRect().top, cells: [...r.children].map(c => c.textContent),
+               href: r.querySelector('a') ? r.querySelector('a').getAttribute('href') : null }))
   .sort((a, b) => a.y - b.y));
 
 async function rowsAndLinks(page, c) {
@@ -92,7 +95,7 @@ async function markupTitle(page) {
 }
 
 async function bar(page) {
-  const segs = await page.$$eval('#bar .seg', s => s.map(e => Number(e.title.split(': ').pop())));
+  const segs = await page.$$eval('#kindbar .seg', s => s.map(e => Number(e.title.split(': ').pop())));
   const rows = await laidRows(page);
   const total = rows.reduce((n, r) => n + (Number(r.cells[3]) || 0), 0);
   check(segs.length > 0 && segs.reduce((a, b) => a + b, 0) === total,
@@ -121,6 +124,26 @@ async function sortAndFilter(page) {
   rows = await laidRows(page);
   check(rows.length === 1 && rows[0].cells[0] === 'grown.txt', '"new only" keeps the grown book');
   await page.uncheck('#new-only');
+}
+
+// axe-core over the index, wide and on a phone (where its module is installed).
+async function accessible(browser, url) {
+  let axe;
+  try {
+    axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+  } catch {
+    console.log('skip axe-core: not installed');
+    return;
+  }
+  for (const [width, height] of [[1366, 768], [390, 844]]) {
+    const { page } = await open(browser, url);
+    await page.setViewportSize({ width, height });
+    await page.evaluate(axe);  // given as source, it runs past the page's policy
+    const found = await page.evaluate(async () => (await window.axe.run(document, { resultTypes: ['violations'] }))
+      .violations.map(v => `${v.id} (${v.nodes.length})`));
+    check(found.length === 0, `axe-core at ${width}x${height}: ${found.length} violations ${found.join(', ')}`);
+    await page.close();
+  }
 }
 
 // The same index with its rows repeated to 70,000: what is laid out, and how long it takes.
@@ -183,6 +206,7 @@ try {
   check(trouble.length === 0, `no request, dialog or error (${trouble.join('; ')})`);
   if (shot) await page.screenshot({ path: resolve(shot), fullPage: false });
   await page.close();
+  await accessible(browser, c.url);
   await large(browser, c);
 } finally {
   await browser.close();
