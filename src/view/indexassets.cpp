@@ -19,7 +19,7 @@ body.index{display:block;padding-bottom:0}
 .row>:nth-child(n+3){text-align:right;font-variant-numeric:tabular-nums}
 .row.head{height:auto;min-height:24px;line-height:1.25;padding:2px 0;position:sticky;top:0;z-index:1;background:#fafafa;border-bottom:1px solid #ccc;font-weight:600}
 .row.head>*{white-space:normal}
-.row.head button{font:inherit;font-size:12px;margin:0;border:0;background:none;cursor:pointer;padding:0;text-align:left}
+.row.head button{font:inherit;font-size:11px;margin:0;border:0;background:none;cursor:pointer;padding:0;text-align:left}
 .row.head>:nth-child(n+3) button{text-align:right;width:100%}
 .row.head [aria-sort=ascending] button::after{content:" \25B2"}
 .row.head [aria-sort=descending] button::after{content:" \25BC"}
