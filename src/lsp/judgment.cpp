@@ -29,8 +29,8 @@ std::string SessionJudgments::judge_fine(const std::string &uri, const JudgeKey 
   return {};
 }
 
-bool SessionJudgments::judged_fine(const std::string &uri, const std::string &fingerprint) const {
-  return fine_.count({uri, fingerprint}) > 0;
+bool SessionJudgments::judged_fine(const std::string &uri, const JudgeKey &key) const {
+  return fine_.count({uri, key.fingerprint}) > 0;
 }
 
 }  // namespace scrutext::lsp

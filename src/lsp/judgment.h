@@ -19,6 +19,10 @@ struct JudgeKey {
   std::string rule;
   int64_t line = 0;
   std::string text;
+  // A remembered word's (review/markindex.h), the text's bytes, by which a
+  // mark finds the word wherever its first use moves; empty for another
+  // query. Not sent to the client: the diagnostic's data need not carry it.
+  std::string word;
 
   // One query is one fingerprint.
   bool operator==(const JudgeKey &o) const { return fingerprint == o.fingerprint; }
@@ -40,14 +44,14 @@ class Judgments {
   // Judges the query fine; what kept the judgment from being kept for
   // good, or empty.
   virtual std::string judge_fine(const std::string &uri, const JudgeKey &key) = 0;
-  virtual bool judged_fine(const std::string &uri, const std::string &fingerprint) const = 0;
+  virtual bool judged_fine(const std::string &uri, const JudgeKey &key) const = 0;
 };
 
 // Judgments for as long as the server runs.
 class SessionJudgments : public Judgments {
  public:
   std::string judge_fine(const std::string &uri, const JudgeKey &key) override;
-  bool judged_fine(const std::string &uri, const std::string &fingerprint) const override;
+  bool judged_fine(const std::string &uri, const JudgeKey &key) const override;
 
  private:
   std::set<std::pair<std::string, std::string>> fine_;  // uri and fingerprint

@@ -1,8 +1,5 @@
 #include "review/reviewfile.h"
 
-#include <unordered_map>
-#include <unordered_set>
-
 #include "review/fingerprint.h"
 #include "review/jsonread.h"
 #include "review/wholefile.h"
@@ -61,26 +58,6 @@ ReviewFile parse_review(std::string_view text, const std::string &path) {
 
 std::optional<ReviewFile> read_review(const std::string &path, std::string &error) {
   return read_document(path, error, parse_review);
-}
-
-std::vector<const Mark *> marks_of(const std::vector<std::string_view> &fingerprints, const ReviewFile &review) {
-  std::unordered_map<std::string_view, const Mark *> by_fingerprint;
-  for (const Mark &m : review.marks) by_fingerprint.emplace(m.fingerprint, &m);
-  std::vector<const Mark *> out;
-  out.reserve(fingerprints.size());
-  for (std::string_view f : fingerprints) {
-    auto it = by_fingerprint.find(f);
-    out.push_back(it == by_fingerprint.end() ? nullptr : it->second);
-  }
-  return out;
-}
-
-std::vector<const Mark *> unmatched_marks(const std::vector<std::string_view> &fingerprints, const ReviewFile &review) {
-  std::unordered_set<std::string_view> present(fingerprints.begin(), fingerprints.end());
-  std::vector<const Mark *> out;
-  for (const Mark &m : review.marks)
-    if (present.count(m.fingerprint) == 0) out.push_back(&m);
-  return out;
 }
 
 }  // namespace scrutext::review

@@ -8,6 +8,7 @@
 
 #include "review/digest.h"
 #include "review/wholefile.h"
+#include "review/markindex.h"
 #include "view/bookprints.h"
 
 namespace scrutext::view {
@@ -58,6 +59,7 @@ class Collector : public TextReport {
   bool wants_queries() const override { return true; }
   void query(const QueryEvent &e) override {
     c_.book.queries.push_back({e.msg, e.kind, e.line, e.column, std::string(e.text)});
+    if (review::remembered_word(e.text)) c_.book.queries.back().word = e.named;
     prints_.query_added(e.named);
     if (!overview_) TextReport::query(e);
   }

@@ -383,7 +383,7 @@ void put_review_data(std::string &s, const Book &b) {
   if (b.review != nullptr) {
     for (size_t k = 0; k < b.review->marks.size(); k++) {
       s += k == 0 ? "\n" : ",\n";
-      append_json_mark(s, b.review->marks[k]);
+      append_json_page_mark(s, b, b.review->marks[k]);
     }
   }
   s += "]}</script>\n";

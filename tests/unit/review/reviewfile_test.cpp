@@ -85,17 +85,5 @@ TEST(ReviewFile, ReadFromItsFileOrWhyNot) {
   EXPECT_EQ(error, std::string(bad.path()) + ": version 9 is not known: this program reads version 1");
 }
 
-TEST(ReviewFile, MarksMatchQueriesByFingerprint) {
-  ReviewFile r = parse_review(kGood, "r.json");
-  std::vector<std::string_view> queries = {"q7uoFuVarYPV8nkC", "AAAAAAAAAAAAAAAA"};
-  std::vector<const Mark *> marks = marks_of(queries, r);
-  ASSERT_EQ(marks.size(), 2u);
-  EXPECT_EQ(marks[0], &r.marks[1]);
-  EXPECT_EQ(marks[1], nullptr);
-  std::vector<const Mark *> unmatched = unmatched_marks(queries, r);
-  ASSERT_EQ(unmatched.size(), 1u);
-  EXPECT_EQ(unmatched[0], &r.marks[0]);
-}
-
 }  // namespace
 }  // namespace scrutext::review

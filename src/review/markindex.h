@@ -1,0 +1,63 @@
+// How a book's queries find the marks of its review file: by fingerprint,
+// and a remembered word's query by its rule and word as well. A queried
+// word is reported at its first use only ("Query word X - not reporting
+// duplicates"), so the proof-reader who judged it judged the word: when an
+// edit puts an earlier use before it, the query moves there with another
+// fingerprint, and its mark must still find it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "review/reviewfile.h"
+
+namespace scrutext::review {
+
+// Whether a query's message tells that its word is remembered: its later
+// uses are left out of the report.
+bool remembered_word(std::string_view message);
+
+// A query as the marks find it: its fingerprint, and for a remembered
+// word its rule and the word (the text's own bytes); else word is empty.
+struct QueryKey {
+  std::string_view fingerprint;
+  std::string_view rule;
+  std::string_view word;
+};
+
+class MarkIndex {
+ public:
+  MarkIndex() = default;
+  // marks must outlive the index, unchanged.
+  explicit MarkIndex(const std::vector<Mark> &marks);
+
+  const Mark *by_fingerprint(std::string_view fingerprint) const;
+  // The mark made of the first use of word, a query of rule, on whatever
+  // line it stood: the one whose fingerprint is that of the first query of
+  // that rule and word on the line the mark keeps. nullptr when none is.
+  const Mark *by_word(std::string_view rule, std::string_view word) const;
+  // By fingerprint, else, for a remembered word, by its rule and word.
+  const Mark *find(const QueryKey &q) const;
+
+ private:
+  struct WordMark {
+    const Mark *mark;
+    std::string text;       // the line as the mark keeps it
+    std::string eight_bit;  // the same in Windows-1252, where a page wrote an 8-bit book's line as UTF-8; else empty
+  };
+  std::unordered_map<std::string_view, const Mark *> by_fingerprint_;
+  std::unordered_map<std::string_view, std::vector<WordMark>> by_rule_;
+};
+
+// For each query of a book, in order, the mark that judges it fine or
+// nullptr, and the marks that judge none (their line was edited, or the
+// query is gone). A mark judges one query at most.
+struct MarksFound {
+  std::vector<const Mark *> of_query;
+  std::vector<const Mark *> unmatched;
+};
+MarksFound find_marks(const std::vector<QueryKey> &queries, const ReviewFile &review);
+
+}  // namespace scrutext::review
