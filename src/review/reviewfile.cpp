@@ -1,5 +1,6 @@
 #include "review/reviewfile.h"
 
+#include "review/documentkind.h"
 #include "review/fingerprint.h"
 #include "review/jsonread.h"
 #include "review/wholefile.h"
@@ -39,8 +40,10 @@ Mark mark_of(const Json &v, const std::string &where) {
 std::string review_path(const std::string &book) { return book + ".review.json"; }
 
 ReviewFile parse_review(std::string_view text, const std::string &path) {
+  if (starts_as_json_lines(text)) throw WrongDocument(DocumentKind::json_lines, "a review file");
   Json doc = parse_document(text);
   as_object(doc, "");
+  if (kind_of(doc) == DocumentKind::sarif_log) throw WrongDocument(DocumentKind::sarif_log, "a review file");
   // The version first: a later one may be laid out otherwise.
   const Json &version = member(doc, "version", "");
   if (!version.is_number_integer()) throw BadDocument("version: not a whole number");
@@ -56,8 +59,8 @@ ReviewFile parse_review(std::string_view text, const std::string &path) {
   return r;
 }
 
-std::optional<ReviewFile> read_review(const std::string &path, std::string &error) {
-  return read_document(path, error, parse_review);
+std::optional<ReviewFile> read_review(const std::string &path, std::string &error, DocumentKind *wrong) {
+  return read_document(path, error, parse_review, wrong);
 }
 
 }  // namespace scrutext::review

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "review/jsonread.h"
+
 namespace scrutext::review {
 
 // The version of the review file that this program reads and the page writes.
@@ -42,7 +44,9 @@ std::string review_path(const std::string &book);
 // the schema.
 ReviewFile parse_review(std::string_view text, const std::string &path);
 
-// The review file at path, or why it cannot be used: "PATH: what is wrong".
-std::optional<ReviewFile> read_review(const std::string &path, std::string &error);
+// The review file at path, or why it cannot be used: "PATH: what is wrong";
+// where it is another kind of document of this program's, that kind in
+// *wrong, when given.
+std::optional<ReviewFile> read_review(const std::string &path, std::string &error, DocumentKind *wrong = nullptr);
 
 }  // namespace scrutext::review

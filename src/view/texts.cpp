@@ -50,6 +50,10 @@ const char kReviewOrNone[] = "scrutext-view: --review and --no-review exclude ea
 const char kNewNeedsBaseline[] = "scrutext-view: --fail-on new needs a --baseline to tell what is new\n";
 const char kOneReviewFile[] = "scrutext-view: --review names the review file of one book; several look for their own\n";
 
+// After what a document of the wrong kind is: the option that takes it.
+const char kGiveWithReview[] = "; give it with --review";
+const char kGiveWithBaseline[] = "; give it with --baseline";
+
 std::string unmatched_note(size_t marks, const std::string &review_file) {
   return std::to_string(marks) + (marks == 1 ? " mark" : " marks") + " in the review file " + review_file +
          (marks == 1 ? " matches" : " match") + " no query";

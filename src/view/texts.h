@@ -29,6 +29,8 @@ extern const char kBadFailOn[];
 extern const char kReviewOrNone[];
 extern const char kNewNeedsBaseline[];
 extern const char kOneReviewFile[];
+extern const char kGiveWithReview[];
+extern const char kGiveWithBaseline[];
 
 // The note of the marks of a review file that judge no query.
 std::string unmatched_note(size_t marks, const std::string &review_file);

@@ -39,6 +39,8 @@ TEST(ReviewFile, WhatIsWrongAndWhere) {
     std::string text, error;
   } cases[] = {
     {"", "not JSON: "},
+    {"{\"version\": \"2.1.0\", \"runs\": []}", "a SARIF log, not a review file"},
+    {"{\"file\": \"a.txt\", \"checked\": true, \"queries\": []}\n{\"file\": \"b.txt\"}", "the JSON Lines of scrutext-view, not a review file"},
     {"{\"version\": 1, \"marks\": [}", "not JSON: parse error at line 1, column 26"},
     {"[1]", "the document: not an object"},
     {"{\"marks\": []}", "the document: no member \"version\""},
