@@ -11,7 +11,7 @@ import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from '
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { launch } from './browser.mjs';
+import { openEngine } from './engines.mjs';
 
 const [view, sample, shot] = process.argv.slice(2);
 if (!view || !sample) {
@@ -19,6 +19,8 @@ if (!view || !sample) {
   process.exit(2);
 }
 const work = mkdtempSync(join(tmpdir(), 'scrutext-view-'));
+// The engine, as tests/browser/run names it: chromium, firefox or webkit.
+const engine = process.env.SCRUTEXT_BROWSER || 'chromium';
 
 let passed = 0, failed = 0;
 function check(ok, what) {
@@ -422,7 +424,7 @@ async function newOnly(browser) {
   await page.close();
 }
 
-const browser = await launch();
+const browser = await openEngine(engine);
 try {
   const url = makePage(resolve(sample), 'sample.html');
   const { page, trouble } = await open(browser, url);
