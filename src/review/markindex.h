@@ -6,6 +6,7 @@
 // fingerprint, and its mark must still find it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,11 +33,14 @@ class MarkIndex {
   MarkIndex() = default;
   // marks must outlive the index, unchanged.
   explicit MarkIndex(const std::vector<Mark> &marks);
+  explicit MarkIndex(const std::vector<const Mark *> &marks);
 
   const Mark *by_fingerprint(std::string_view fingerprint) const;
   // The mark made of the first use of word, a query of rule, on whatever
   // line it stood: the one whose fingerprint is that of the first query of
   // that rule and word on the line the mark keeps. nullptr when none is.
+  // Remembered for the next time the same is asked (a language server asks
+  // at every check), so not to be called from two threads at once.
   const Mark *by_word(std::string_view rule, std::string_view word) const;
   // By fingerprint, else, for a remembered word, by its rule and word.
   const Mark *find(const QueryKey &q) const;
@@ -44,11 +48,20 @@ class MarkIndex {
  private:
   struct WordMark {
     const Mark *mark;
-    std::string text;       // the line as the mark keeps it
-    std::string eight_bit;  // the same in Windows-1252, where a page wrote an 8-bit book's line as UTF-8; else empty
+    std::string eight_bit;  // its line in Windows-1252, where a page wrote an 8-bit book's line as UTF-8; else empty
   };
+  // The marks whose line, in either form, holds a run of one, two or
+  // three bytes, by those bytes: a word's mark is looked for among those
+  // that hold the rarest three of its bytes (or all of a shorter word's),
+  // not among all.
+  void add(const Mark &m);
+  void add_runs(std::string_view text, uint32_t k);
+  const std::vector<uint32_t> *rarest_run(std::string_view word) const;
+
   std::unordered_map<std::string_view, const Mark *> by_fingerprint_;
-  std::unordered_map<std::string_view, std::vector<WordMark>> by_rule_;
+  std::vector<WordMark> marks_;
+  std::unordered_map<uint32_t, std::vector<uint32_t>> by_run_;
+  mutable std::unordered_map<std::string, const Mark *> asked_;  // by rule, NUL and word
 };
 
 // For each query of a book, in order, the mark that judges it fine or

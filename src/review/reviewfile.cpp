@@ -40,10 +40,17 @@ Mark mark_of(const Json &v, const std::string &where) {
 std::string review_path(const std::string &book) { return book + ".review.json"; }
 
 ReviewFile parse_review(std::string_view text, const std::string &path) {
-  if (starts_as_json_lines(text)) throw WrongDocument(DocumentKind::json_lines, "a review file");
-  Json doc = parse_document(text);
+  Json doc;
+  try {
+    doc = parse_document(text);
+  } catch (const BadDocument &) {
+    // JSON Lines of more than one line are no one JSON document.
+    if (starts_as_json_lines(text)) throw WrongDocument(DocumentKind::json_lines, "a review file");
+    throw;
+  }
   as_object(doc, "");
-  if (kind_of(doc) == DocumentKind::sarif_log) throw WrongDocument(DocumentKind::sarif_log, "a review file");
+  DocumentKind kind = kind_of(doc);
+  if (kind == DocumentKind::sarif_log || kind == DocumentKind::json_lines) throw WrongDocument(kind, "a review file");
   // The version first: a later one may be laid out otherwise.
   const Json &version = member(doc, "version", "");
   if (!version.is_number_integer()) throw BadDocument("version: not a whole number");
