@@ -192,10 +192,26 @@ class DriverPage {
   }
 
   viewportSize() { return { ...this.viewport }; }
+  async part(clip) {
+    await this.run(`new Promise(r => { requestAnimationFrame(() => requestAnimationFrame(() => r()));
+                                       setTimeout(r, 200); })`);
+    const png = await this.picture();
+    return clip ? cropPng(png, clip) : png;
+  }
+  async settledPart(clip) {
+    let png = await this.part(clip);
+    for (let k = 0; k < 10; k++) {
+      const again = await this.part(clip);
+      if (again.equals(png)) break;
+      png = again;
+    }
+    return png;
+  }
   async screenshot({ path, fullPage = false, clip } = {}) {
     if (fullPage) throw new Error('screenshot: a picture of the whole page is not taken in this engine');
-    let png = await this.picture();
-    if (clip) png = cropPng(png, clip);
+    // The picture once the paint has settled: a page just scrolled may be
+    // drawn first in tiles that are drawn again a little otherwise.
+    let png = await this.settledPart(clip);
     if (path) writeFileSync(path, png);
     return png;
   }
@@ -383,32 +399,52 @@ function loopbackPort() {
 }
 
 // WebKitWebDriver holds one session at a time: a driver for each page.
+// On a busy machine a session now and then never starts (its MiniBrowser
+// does not come up): such a driver is given up after a while and another
+// started in its place.
+const SESSION_TRIES = 3, SESSION_WAIT = 30000;
+
 async function openWebKit() {
   const selenium = await import('selenium-webdriver');
   const { default: remote } = await import('selenium-webdriver/remote/index.js');
   const binary = MINIBROWSERS.find(existsSync);
   const services = new Set();
+  const caps = () => new selenium.Capabilities({
+    browserName: 'MiniBrowser', unhandledPromptBehavior: 'accept',
+    'webkitgtk:browserOptions': { binary, args: ['--automation'] },
+  });
+  async function session() {
+    const port = await loopbackPort();
+    // Left to itself, selenium would name another address of the machine.
+    const service = new remote.DriverService.Builder(onPath('WebKitWebDriver'))
+      .setHostname('127.0.0.1').setPort(port).addArguments(`--port=${port}`, '--host=127.0.0.1').build();
+    services.add(service);
+    const end = async () => {
+      services.delete(service);
+      await service.kill();
+    };
+    const server = await service.start(TIMEOUT);
+    let timer;
+    const late = new Promise(resolve => { timer = setTimeout(resolve, SESSION_WAIT, null); });
+    const building = new selenium.Builder().usingServer(server).withCapabilities(caps()).build();
+    building.catch(() => {});  // given up: it fails once its driver is stopped
+    const driver = await Promise.race([building, late]);
+    clearTimeout(timer);
+    if (!driver) await end();
+    return { driver, end };
+  }
   return {
     name: 'webkit',
     async newPage({ viewport = { width: 1280, height: 720 } } = {}) {
-      const port = await loopbackPort();
-      // Left to itself, selenium would name another address of the machine.
-      const service = new remote.DriverService.Builder(onPath('WebKitWebDriver'))
-        .setHostname('127.0.0.1').setPort(port).addArguments(`--port=${port}`, '--host=127.0.0.1').build();
-      const server = await service.start(TIMEOUT);
-      services.add(service);
-      const caps = new selenium.Capabilities({
-        browserName: 'MiniBrowser', unhandledPromptBehavior: 'accept',
-        'webkitgtk:browserOptions': { binary, args: ['--automation'] },
-      });
-      const driver = await new selenium.Builder().usingServer(server).withCapabilities(caps).build();
-      await driver.manage().setTimeouts({ script: TIMEOUT, pageLoad: TIMEOUT });
-      const page = new WebKitPage(driver, selenium, viewport, async () => {
-        services.delete(service);
-        await service.kill();
-      });
-      await page.setViewportSize(viewport);
-      return page;
+      for (let k = 0; k < SESSION_TRIES; k++) {
+        const { driver, end } = await session();
+        if (!driver) continue;
+        await driver.manage().setTimeouts({ script: TIMEOUT, pageLoad: TIMEOUT });
+        const page = new WebKitPage(driver, selenium, viewport, end);
+        await page.setViewportSize(viewport);
+        return page;
+      }
+      throw new Error(`no WebKit session started in ${SESSION_TRIES} tries of ${SESSION_WAIT / 1000} s`);
     },
     async close() {
       for (const service of services) await service.kill();

@@ -1,6 +1,7 @@
-// A part of a PNG picture, cut out in node: WebDriver takes a picture of
-// the whole window only, where playwright can be given a clip. Reads the
-// 8-bit RGB and RGBA pictures that browsers take, without interlacing.
+// PNG pictures in node: a part cut out (WebDriver takes a picture of the
+// whole window only, where playwright can be given a clip), and two
+// compared as they look. Reads the 8-bit RGB and RGBA pictures that
+// browsers take, without interlacing.
 import { crc32, deflateSync, inflateSync } from 'node:zlib';
 
 const SIGNATURE = Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]);
@@ -50,14 +51,28 @@ export function pngSize(png) {
   return { width: png.readUInt32BE(16), height: png.readUInt32BE(20) };
 }
 
-// The part of png at x, y of width by height pixels, as a PNG.
-export function cropPng(png, { x, y, width, height }) {
+// The picture's header and its rows of pixels.
+function decode(png) {
   if (!png.subarray(0, 8).equals(SIGNATURE)) throw new Error('not a PNG picture');
   const parts = chunks(png), ihdr = parts[0].data;
   const [w, h, depth, colour, interlace] = [ihdr.readUInt32BE(0), ihdr.readUInt32BE(4), ihdr[8], ihdr[9], ihdr[12]];
   const bpp = { 2: 3, 6: 4 }[colour];
   if (depth !== 8 || !bpp || interlace !== 0) throw new Error('a PNG picture of a kind not read here');
-  const all = rows(inflateSync(Buffer.concat(parts.filter(p => p.type === 'IDAT').map(p => p.data))), w, h, bpp);
+  return { ihdr, w, h, bpp, rows: rows(inflateSync(Buffer.concat(parts.filter(p => p.type === 'IDAT').map(p => p.data))), w, h, bpp) };
+}
+
+// Whether two pictures show the same: of one size, and each channel of
+// each pixel within tolerance (an engine may draw the edges of a glyph a
+// shade apart from one paint to the next).
+export function samePicture(a, b, tolerance = 2) {
+  const p = decode(a), q = decode(b);
+  if (p.w !== q.w || p.h !== q.h || p.bpp !== q.bpp) return false;
+  return p.rows.every((r, y) => r.every((v, x) => Math.abs(v - q.rows[y][x]) <= tolerance));
+}
+
+// The part of png at x, y of width by height pixels, as a PNG.
+export function cropPng(png, { x, y, width, height }) {
+  const { ihdr, w, h, bpp, rows: all } = decode(png);
   const [x0, y0] = [Math.max(0, Math.round(x)), Math.max(0, Math.round(y))];
   const [cw, ch] = [Math.min(w - x0, Math.round(width)), Math.min(h - y0, Math.round(height))];
   const picked = all.slice(y0, y0 + ch).map(r => Buffer.concat([Buffer.from([0]), r.subarray(x0 * bpp, (x0 + cw) * bpp)]));

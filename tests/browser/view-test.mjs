@@ -12,6 +12,7 @@ import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { openEngine } from './engines.mjs';
+import { samePicture } from './png.mjs';
 
 const [view, sample, shot] = process.argv.slice(2);
 if (!view || !sample) {
@@ -314,7 +315,7 @@ async function longLine(browser, url) {
     return numberPicture(page, 'L2990');
   };
   const right = await as('2990'), wrong = await as('190');
-  check(shown.equals(right) && !shown.equals(wrong), 'its number shows whole and reads 2990');
+  check(samePicture(shown, right) && !samePicture(shown, wrong), 'its number shows whole and reads 2990');
   check(trouble.length === 0, `no error (${trouble.join('; ')})`);
   await page.close();
 }
