@@ -9,6 +9,13 @@ namespace scrutext {
 inline constexpr char kSwitchLetters[] = "ESTPXLOYHWV";
 inline constexpr int kSwitchCount = sizeof kSwitchLetters - 1;
 
+// Whether this build may start threads, as the build chose: one without
+// them (the WebAssembly build) checks on the caller's thread alone.
+#if !defined(SCRUTEXT_THREADS)
+#define SCRUTEXT_THREADS 1
+#endif
+inline constexpr bool kThreads = SCRUTEXT_THREADS != 0;
+
 enum Switch { SW_E, SW_S, SW_T, SW_P, SW_X, SW_L, SW_O, SW_Y, SW_H, SW_W, SW_V };
 
 struct Options {
@@ -25,6 +32,7 @@ struct Options {
   // The usual threads on a machine of cores cores: a part of the first
   // pass for each, and two helpers where there are three or more, one on two.
   void use_cores(int cores) {
+    if (!kThreads) cores = 1;
     parts = cores;
     helpers = cores > 2 ? 2 : cores - 1;
   }
