@@ -70,7 +70,8 @@ TEST(MarkIndex, EachMarkJudgesOneQuery) {
   EXPECT_EQ(found.unmatched[0], &r.marks[1]);
   EXPECT_EQ(found.unmatched[1], &r.marks[2]);
 
-  // Its first use moved before it: found by its word, and so matched.
+  // An earlier use put before it, or its first use taken out: the query
+  // moves to another line, and is found by its word.
   queries = {{"DDDDDDDDDDDDDDDD", "query-word", "teh"}};
   found = find_marks(queries, r);
   EXPECT_EQ(found.of_query[0], &r.marks[0]);
