@@ -5,10 +5,14 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
+#include <map>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "review/markindex.h"
+#include "review/reviewfile.h"
 
 namespace scrutext::lsp {
 
@@ -47,14 +51,19 @@ class Judgments {
   virtual bool judged_fine(const std::string &uri, const JudgeKey &key) const = 0;
 };
 
-// Judgments for as long as the server runs.
+// Judgments for as long as the server runs, found as a review file's
+// marks are: a remembered word's by its rule and word as well.
 class SessionJudgments : public Judgments {
  public:
   std::string judge_fine(const std::string &uri, const JudgeKey &key) override;
   bool judged_fine(const std::string &uri, const JudgeKey &key) const override;
 
  private:
-  std::set<std::pair<std::string, std::string>> fine_;  // uri and fingerprint
+  struct Judged {
+    std::vector<review::Mark> marks;
+    review::MarkIndex index;  // of marks, made again as one is added
+  };
+  std::map<std::string, Judged> fine_;  // by uri
 };
 
 }  // namespace scrutext::lsp
