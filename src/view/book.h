@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "core/check.h"
@@ -24,10 +23,16 @@ struct ViewQuery {
   int64_t line;
   int64_t column;     // -1 when the message has none
   std::string text;   // the message after line and column, as the report prints it
-  std::string word{};  // a remembered word's (review/markindex.h), the book's bytes; else empty
   review::Fingerprint fingerprint{};               // view/bookprints.h
   BaselineState baseline = BaselineState::none;
   const review::Mark *mark = nullptr;             // the review file's mark that judges it fine
+  // What it names on its line, where it names something: in characters
+  // from 1 and how many, and the text's own bytes.
+  int64_t at = -1, extent = 0;
+  std::string named{};
+  // A remembered word (review/markindex.h), which a mark finds by its rule
+  // and the word it names as well.
+  bool remembered = false;
 };
 
 // A queried word that the report named once, and how often it came again.
@@ -63,9 +68,6 @@ struct Book {
   std::vector<const review::BaselineQuery *> absent;
   const review::ReviewFile *review = nullptr;
   std::vector<const review::Mark *> unmatched;     // the review file's marks that judge no query
-  // The marks that found their query by its word (review/markindex.h) at
-  // another fingerprint, as they were made, and the query's index.
-  std::vector<std::pair<const review::Mark *, size_t>> moved;
   std::string sha256;                              // of the file, for a page: the key of its marks
 
   // The lines of the checking pass, numbered from 1, one after another in text.

@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "review/digest.h"
-#include "review/wholefile.h"
 #include "review/markindex.h"
+#include "review/wholefile.h"
 #include "view/bookprints.h"
 
 namespace scrutext::view {
@@ -59,7 +59,10 @@ class Collector : public TextReport {
   bool wants_queries() const override { return true; }
   void query(const QueryEvent &e) override {
     c_.book.queries.push_back({e.msg, e.kind, e.line, e.column, std::string(e.text)});
-    if (review::remembered_word(e.text)) c_.book.queries.back().word = e.named;
+    c_.book.queries.back().at = e.at;
+    c_.book.queries.back().extent = e.extent;
+    c_.book.queries.back().named = e.named;
+    c_.book.queries.back().remembered = review::remembered_word(e.text);
     prints_.query_added(e.named);
     if (!overview_) TextReport::query(e);
   }

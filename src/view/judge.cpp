@@ -24,12 +24,10 @@ void judge(Book &b, const review::ReviewFile *review, const review::BaselineBook
     std::vector<review::QueryKey> keys;
     keys.reserve(b.queries.size());
     for (size_t k = 0; k < b.queries.size(); k++)
-      keys.push_back({fingerprints[k], kMessages[b.queries[k].msg].rule, b.queries[k].word});
+      keys.push_back({fingerprints[k], kMessages[b.queries[k].msg].rule,
+                      b.queries[k].remembered ? std::string_view(b.queries[k].named) : std::string_view()});
     review::MarksFound found = review::find_marks(keys, *review);
-    for (size_t k = 0; k < found.of_query.size(); k++) {
-      const review::Mark *m = b.queries[k].mark = found.of_query[k];
-      if (m != nullptr && m->fingerprint != fingerprints[k]) b.moved.push_back({m, k});
-    }
+    for (size_t k = 0; k < found.of_query.size(); k++) b.queries[k].mark = found.of_query[k];
     b.unmatched = std::move(found.unmatched);
   }
   if (!compared) return;

@@ -1,7 +1,5 @@
 #include "view/reviewjson.h"
 
-#include <algorithm>
-
 #include "core/check.h"
 #include "view/groups.h"
 #include "view/jsontext.h"
@@ -27,25 +25,6 @@ void append_json_mark(std::string &out, const review::Mark &m) {
   append_json_number(out, m.line);
   append_json_key(out, "text");
   append_json_text(out, m.text);
-  if (m.note) {
-    append_json_key(out, "note");
-    append_json_text(out, *m.note);
-  }
-  out += '}';
-}
-
-void append_json_page_mark(std::string &out, const Book &b, const review::Mark &m) {
-  auto moved = std::find_if(b.moved.begin(), b.moved.end(), [&m](const auto &p) { return p.first == &m; });
-  if (moved == b.moved.end()) return append_json_mark(out, m);
-  const ViewQuery &q = b.queries[moved->second];
-  append_json_key(out += '{', "fingerprint", true);
-  append_json_fingerprint(out, q.fingerprint);
-  append_json_key(out, "rule");
-  append_json_text(out, m.rule);
-  append_json_key(out, "line");
-  append_json_number(out, q.line);
-  append_json_key(out, "text");
-  append_json_book(out, b.utf8, b.line(static_cast<size_t>(q.line)));
   if (m.note) {
     append_json_key(out, "note");
     append_json_text(out, *m.note);

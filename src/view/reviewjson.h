@@ -22,13 +22,6 @@ void append_json_baseline(std::string &out, BaselineState state);
 // {"fingerprint","rule","line","text"[,"note"]}, as the review file has it.
 void append_json_mark(std::string &out, const review::Mark &m);
 
-// A mark of the book's review file as the page hands it to its script: as
-// the file has it, or, when it found its query by the word on another line
-// (Book::moved), as of that query now, with its fingerprint, line and the
-// line's text, so that the script knows it by the query it judges, and
-// its export keeps it so.
-void append_json_page_mark(std::string &out, const Book &b, const review::Mark &m);
-
 // {"line","column","kind","rule","message","text","fingerprint"}, as the
 // JSON Lines give a query; text null where the baseline has none.
 void append_json_absent(std::string &out, const review::BaselineQuery &q);

@@ -108,9 +108,9 @@ def one_book(word, encoding):
        f"{encoding}: SARIF suppresses the words at their new place: {judged}")
     ok("match no query" not in out and err == "", f"{encoding}: SARIF tells of no mark matching nothing: {err}")
 
-    # The page: the marks of the words judged, and the review data of its
-    # script holding the moved marks under the queries' fingerprints now,
-    # with their line and its text, so that the script and its export know them.
+    # The page: the marks of the words judged; the data of its script tells
+    # each moved query by the fingerprint of the mark that found it, and
+    # hands the marks on as the review file has them, for the export.
     status, page, err = run(name)
     ok(status == 0 and err == "", f"{encoding}: the page is made, with no note: {err}")
     data = json.loads(html.unescape(re.search(r'id="scrutext-queries">(.*?)</script>', page, re.S).group(1)))
@@ -118,9 +118,10 @@ def one_book(word, encoding):
     fine = sorted(int(i) for i in re.findall(r'<span class="q [^"]*\bok\b[^"]*" data-i=(\d+)', page))
     ok(sorted(data[i]["fingerprint"] for i in fine) == sorted(moved.values()),
        f"{encoding}: the page marks the two words judged fine: {[data[i]['message'] for i in fine]}")
-    kept = sorted((m["fingerprint"], m["line"], m["text"], m.get("note", "")) for m in review["marks"])
-    ok(kept == sorted([(moved["teh"], 3, after[2], ""), (moved[word], 3, after[2], NOTE)]),
-       f"{encoding}: the page's script keeps the marks as of the queries now: {kept}")
+    by = sorted((r["fingerprint"], r.get("by")) for r in data if r.get("by"))
+    ok(by == sorted([(moved["teh"], marks[0]["fingerprint"]), (moved[word], marks[1]["fingerprint"])]),
+       f"{encoding}: the script's data tells each moved word by its mark's fingerprint: {by}")
+    ok(review["marks"] == marks, f"{encoding}: the script is handed the marks as the review file has them")
 
 
 one_book("b\u00e7d", "utf-8")
