@@ -2,8 +2,8 @@
 // proof-reader goes through it: three queries judged fine on the page
 // (one with a note), kept over a reload; the book edited near its top
 // without exporting, and its page made again and opened in the same
-// browser; the review file exported, put beside the edited book, and
-// honoured by the page, the JSON Lines and the SARIF log.
+// browser; the review file exported from there, put beside the edited
+// book, and honoured by the page, the JSON Lines and the SARIF log.
 //
 //   node workflow.mjs ENGINE VIEW_BINARY BOOK
 //
@@ -79,17 +79,17 @@ try {
   await page.waitForSelector('html[data-ready]', { state: 'attached' });
   await page.waitForLoadState('load');
   step(await judgedCount(page) === '3', `a reload keeps them (${await judgedCount(page)} judged fine)`);
-  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#export')]);
-  const exported = readFileSync(await download.path(), 'utf8');
-  const marks = JSON.parse(exported).marks;
-  step(marks.length === 3 && marks.some(m => m.note === 'the printer\'s own form'),
-       `the export ${download.suggestedFilename()} holds the three marks, with the note`);
 
   editBook();
   makePage();
   await opened(page);
   step(await judgedCount(page) === '3',
        `the book edited and its page made again, not exported: ${await judgedCount(page)} of 3 still shown judged`);
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#export')]);
+  const exported = readFileSync(await download.path(), 'utf8');
+  const marks = JSON.parse(exported).marks;
+  step(marks.length === 3 && marks.some(m => m.note === 'the printer\'s own form'),
+       `exported from there, ${download.suggestedFilename()} holds the three marks, with the note`);
   await page.close();
 
   writeFileSync(`${book}.review.json`, exported);
