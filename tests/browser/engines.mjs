@@ -227,10 +227,10 @@ class FirefoxPage extends DriverPage {
     page.on('pageerror', e => this.emit('pageerror', e));
     page.on('console', m => this.emit('console', { type: () => m.type(), text: () => m.text() }));
     page.on('request', r => this.emit('request', { url: () => r.url() }));
-    // A warning before the page is left is answered "leave", as playwright's
-    // close does; another dialog goes to the listeners, or is dismissed.
+    // A dialog goes to the listeners, as playwright's does; with none, a
+    // warning before the page is left is answered "leave", another dismissed.
     page.on('dialog', d => {
-      if (d.type() !== 'beforeunload' && this.listeners.dialog.length > 0) {
+      if (this.listeners.dialog.length > 0) {
         return this.emit('dialog', { type: () => d.type(), message: () => d.message(),
                                      dismiss: () => d.dismiss().catch(() => {}), accept: t => d.accept(t).catch(() => {}) });
       }

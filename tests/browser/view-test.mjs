@@ -557,16 +557,15 @@ async function throughEdits(browser) {
   await judge(page, picks[1], 'as the author spells it');
   await judge(page, picks[2]);
   check((await state(page)).unexported === '3 judgments not exported', 'three judgments not exported, the page says');
-  // The warning: the page's answer to leaving, and in Chromium, whose
-  // driver hands the dialog to the test, the dialog itself on a reload.
+  // The warning: the page's answer to leaving, and, but in WebKit, whose
+  // driver does not hand the dialog to the test, the dialog itself on a reload.
   const asks = await page.evaluate(() => {
     const e = new Event('beforeunload', { cancelable: true });
     window.dispatchEvent(e);
     return e.defaultPrevented;
   });
   await page.reload();
-  const chromium = (process.env.SCRUTEXT_BROWSER || 'chromium') === 'chromium';
-  check(asks && (page.warned === 1 || !chromium), `and warns before it is left (${page.warned} dialog)`);
+  check(asks && (page.warned === 1 || engine === 'webkit'), `and warns before it is left (${page.warned} dialog)`);
 
   // An edit after the last judged line: the lines before keep their fingerprints.
   const lines = readFileSync(book, 'latin1').split('\r\n');
