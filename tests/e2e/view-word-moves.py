@@ -7,7 +7,10 @@ nothing, and the other queries keep their fingerprints. Once for a UTF-8
 book and once for an 8-bit one, whose review file holds the line as the
 page exports it, in UTF-8.
 
-    view-word-moves.py VIEW
+    view-word-moves.py VIEW [KEEP]
+
+With KEEP, the review files, JSON Lines and SARIF logs are left there, for
+the validators.
 
 The fingerprints are worked out with fingerprint.py, the recipe apart
 from the program.
@@ -25,6 +28,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from fingerprint import fingerprint  # noqa: E402
 
 view = os.path.abspath(sys.argv[1])
+keep = os.path.abspath(sys.argv[2]) if len(sys.argv) > 2 else None
 work = tempfile.mkdtemp(prefix="scrutext-word-")
 passed = failed = 0
 NOTE = "the dialect's own spelling"
@@ -44,6 +48,12 @@ def run(*args):
     return p.returncode, p.stdout.decode(), p.stderr.decode()
 
 
+def kept(name, text):
+    if keep:
+        with open(os.path.join(keep, name), "w", encoding="utf-8") as f:
+            f.write(text)
+
+
 def lines_of(word):
     """The book, and the same with an earlier use of the word, in a paragraph of its own, at line 3."""
     book = ["A short book of a few lines, set down here.", "",
@@ -60,6 +70,7 @@ def write(name, lines, encoding):
 def queries(name):
     status, out, err = run("--format", "json", name)
     ok(status == 0, f"{name}: JSON Lines, status {status}: {err}")
+    kept(f"word-moves-{name}.jsonl", out)
     return json.loads(out)
 
 
@@ -79,6 +90,7 @@ def one_book(word, encoding):
        f"{encoding}: the marks are of the queries of the book as it was")
     with open(os.path.join(work, name + ".review.json"), "w", encoding="utf-8") as f:
         json.dump({"version": 1, "book": name, "marks": marks}, f, ensure_ascii=False)
+    kept(f"word-moves-{name}.review.json", json.dumps({"version": 1, "book": name, "marks": marks}, ensure_ascii=False))
 
     write(name, after, encoding)
     moved = {"teh": fingerprint("query-word", b(after[2]), b"teh"), word: fingerprint("query-word", b(after[2]), b(word))}
@@ -100,6 +112,7 @@ def one_book(word, encoding):
 
     # SARIF: suppressed, with the note as the justification; no note of marks matching nothing.
     status, out, err = run("--format", "sarif", name)
+    kept(f"word-moves-{name}.sarif", out)
     log = json.loads(out)
     results = [r for r in log["runs"][0]["results"] if r["ruleId"] == "query-word"]
     judged = sorted((r["locations"][0]["physicalLocation"]["region"]["startLine"], "suppressions" in r,
