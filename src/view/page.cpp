@@ -109,12 +109,8 @@ std::string page_style(const Book &b) {
 
 void put_head(std::string &s, const Book &b, const std::string &style) {
   s += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
-  s += "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; base-uri 'none'; "
-       "form-action 'none'; style-src ";
-  s += csp_hash(style);
-  s += "; script-src ";
-  s += csp_hash(kPageScript);
-  s += "\">\n<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
+  s += content_policy(style, kPageScript);
+  s += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
   append_html_name(s, b.filename);
   s += kTitleSuffix;
   s += "</title>\n<style>";
@@ -572,6 +568,12 @@ std::string csp_hash(std::string_view text) {
   char base64[BASE64_ENCODE_RAW_LENGTH(SHA256_DIGEST_SIZE)];
   base64_encode_raw(base64, sizeof digest, digest);
   return "'sha256-" + std::string(base64, sizeof base64) + "'";
+}
+
+std::string content_policy(std::string_view style, std::string_view script) {
+  return "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; base-uri 'none'; "
+         "form-action 'none'; style-src " +
+         csp_hash(style) + "; script-src " + csp_hash(script) + "\">\n";
 }
 
 void write_page(Output &out, const Book &book) {
