@@ -183,7 +183,7 @@ std::vector<const Diagnostic *> Server::visible(const std::string &uri, const Di
   reload_judgments(uri);
   out.reserve(all->size());
   for (const Diagnostic &d : *all)
-    if (!d.judgeable || !judgments_->judged_fine(uri, d.key.fingerprint)) out.push_back(&d);
+    if (!d.judgeable || !judgments_->judged_fine(uri, d.key)) out.push_back(&d);
   return out;
 }
 

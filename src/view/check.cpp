@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "review/digest.h"
+#include "review/markindex.h"
 #include "review/wholefile.h"
 #include "view/bookprints.h"
 
@@ -61,6 +62,7 @@ class Collector : public TextReport {
     c_.book.queries.back().at = e.at;
     c_.book.queries.back().extent = e.extent;
     c_.book.queries.back().named = e.named;
+    c_.book.queries.back().remembered = review::remembered_word(e.text);
     prints_.query_added(e.named);
     if (!overview_) TextReport::query(e);
   }

@@ -408,10 +408,7 @@ void put_marked_text(std::string &s, const Book &b, std::string_view text, const
 
 // A queried word whose later uses the report leaves out: its mark judges
 // the word, and the page finds it by rule and word where its first use moved.
-bool remembered_word(const ViewQuery &q) {
-  std::string_view tail = kNotReportingDuplicates, text = q.text;
-  return !q.named.empty() && text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
-}
+bool remembered_word(const ViewQuery &q) { return q.remembered && !q.named.empty(); }
 
 // A query of a character by its code, which the page shows beside it.
 bool names_character(const ViewQuery &q) { return q.msg == MSG_NON_ASCII && !q.named.empty(); }

@@ -10,7 +10,7 @@ Diagnostic diagnostic(const char *text, const char *message) {
   d.json = text;
   d.message = message;
   d.code = "query-word";
-  d.key = {"AAAAAAAAAAAAAAAA", "query-word", 2, "a teh"};
+  d.key = {"AAAAAAAAAAAAAAAA", "query-word", 2, "a teh", ""};
   d.judgeable = true;
   return d;
 }
