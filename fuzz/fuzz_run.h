@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/check.h"
+#include "switches/switches.h"
 
 namespace scrutext::fuzz {
 
@@ -32,7 +33,7 @@ struct SeenQuery {
 struct CheckResult {
   int status = -1;
   std::string out, err;
-  int pswit[kSwitchCount] = {};   // the flags after adjustment
+  Options options;                // as the switches set them
   int64_t linecnt = 0;            // lines the checking pass read
   int64_t checked_linecnt = 0;
   std::vector<SeenQuery> queries;

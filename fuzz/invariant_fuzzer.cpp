@@ -246,7 +246,7 @@ std::vector<std::string> read_summary(const std::string &text, int64_t counts[kC
 
 void check_overview(const char *path, const FuzzCase &c) {
   const CheckResult over = check_file(path, {c.switches, "-o"});
-  if (!over.pswit[SW_O]) return;  // -w overrides -o
+  if (!over.options.overview) return;  // -w overrides -o
   const CheckResult quiet = check_file(path, {without_overview(c.switches), "-e"});
   check_status(over);
   check_encoding(quiet, c);  // with every line echoed

@@ -63,7 +63,7 @@ void balance_report_stored(Run &r, BalanceState &st) {
   }
   const char *first = r.aline;
   while (*first == ' ') first++;
-  const bool p = r.flag(SW_P);
+  const bool p = r.opt.strict_quotes;
 
   if (st.dquote_err.msg >= 0 && !(*first == '"' && !p)) report_stored(r, st, st.dquote_err);
   if (st.squote_err.msg >= 0 && !((*first == '\'' || *first == '`') && !p && st.squot == 0))
@@ -109,7 +109,7 @@ void balance_parastart(Run &r, BalanceState &st) {
 void balance_paraend(Run &r, BalanceState &st) {
   const int64_t line = r.linecnt;
   if (st.quot % 2 != 0) st.dquote_err = {MSG_MISMATCHED_QUOTES, line};
-  if (r.flag(SW_S) && st.open_single_quote != 0 && st.open_single_quote != st.close_single_quote) {
+  if (r.opt.single_quotes && st.open_single_quote != 0 && st.open_single_quote != st.close_single_quote) {
     st.squote_err = {MSG_MISMATCHED_SQUOTES, line};
     if (st.open_single_quote != st.close_single_quote + 1) st.squot = 1;
   }

@@ -13,7 +13,7 @@ constexpr int kMessage[] = {MSG_NO_CR, MSG_TWO_CRS, MSG_CR_WITHOUT_LF};
 }  // namespace
 
 void report_line_ends(Run &r, const LineEnds &ends) {
-  if (!r.flag(SW_L)) return;
+  if (!r.opt.line_ends) return;
   char echo[kRawBuf];  // the line as far as it was read at the line end
   for (int k = 0; k < ends.n; k++) {
     const LineEnds::Event &e = ends.events[k];

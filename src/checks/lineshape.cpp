@@ -28,7 +28,7 @@ void broken_emdash(Run &r, LineShapeState &st) {
 void odd_characters(Run &r) {
   if (!r.survey.warn_bin || !r.bits.has(LineBits::HAS_ODD)) return;  // most lines hold none
   bool non_ascii = false, tab = false, tilde = false, asterisk = false;
-  const bool want_asterisk = r.flag(SW_X) && !r.empty_line;
+  const bool want_asterisk = r.opt.extras && !r.empty_line;
   for (int k = 0; k < r.alen; k++) {
     const unsigned char c = static_cast<unsigned char>(r.aline[k]);
     if (c >= 32 && c <= 126 && c != '~' && c != '*') continue;

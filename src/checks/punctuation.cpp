@@ -138,7 +138,7 @@ void line_ends(Run &r) {
   static constexpr CharSet kQuotes("\"'`");
   if (kQuotes.has(l[llen - 1]) && l[llen - 2] == ' ') report_column(r, MSG_SPACED_QUOTE, llen);
   if (kQuotes.has(l[0]) && l[1] == ' ') report_column(r, MSG_SPACED_QUOTE, 1);
-  if (r.flag(SW_X) && l[llen - 1] == '-' && l[llen - 2] != '-') report_mark(r, MSG_HYPHEN_AT_END, llen - 1);
+  if (r.opt.extras && l[llen - 1] == '-' && l[llen - 2] != '-') report_mark(r, MSG_HYPHEN_AT_END, llen - 1);
 }
 
 void bracket_spacing(Run &r) {

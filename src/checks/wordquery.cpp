@@ -180,7 +180,7 @@ void copy_word(char *dst, const char *src, size_t len) {
 // Reports a queried word once per file, counting the repeats it holds back.
 void query_word(Run &r, WordState &st) {
   const char *tw = st.testword;
-  const bool remembered = strlen(tw) < kQwordLen && !r.flag(SW_V);
+  const bool remembered = strlen(tw) < kQwordLen && !r.opt.verbose;
   bool isdup = false;
   if (remembered) {
     for (int k = 0; k < st.qword_index; k++) {
@@ -220,7 +220,7 @@ WordFindings judge_word(const char *inword, char *testword, size_t len, bool t, 
 
 // The checks of the word in inword, of len characters, with their queries.
 bool check_word(Run &r, WordState &st, size_t len) {
-  const WordFindings f = judge_word(st.inword, st.testword, len, r.flag(SW_T), r.flag(SW_X));
+  const WordFindings f = judge_word(st.inword, st.testword, len, r.opt.typos, r.opt.extras);
   if (f.digit) report(r, {MSG_DIGIT_IN_WORD, r.aline, r.linecnt, -1, 0, st.inword, nullptr, st.word_at});
   if (f.capital) report(r, {MSG_UPPER_IN_WORD, r.aline, r.linecnt, -1, 0, st.inword, nullptr, st.word_at});
   if (f.typo) query_word(r, st);  // a repeat is not reported, but it is counted
@@ -269,10 +269,10 @@ void word_checks(Run &r, WordState &st) {
   QuietWords &quiet = *st.quiet;
   static_assert(kLineReadAhead >= static_cast<int>(QuietWords::kReadAhead));
   if (r.alen == 0) return;  // an empty line holds no word and no text to query
-  quiet.use_with(r.opt.pswit[SW_T], r.opt.pswit[SW_X]);
+  quiet.use_with(r.opt.typos ? 1 : 0, r.opt.extras ? 1 : 0);
   // Without T a word draws a query only when it holds a digit, so a line
   // without digits needs no walk over its words.
-  if (!r.flag(SW_T) && !holds_digit(r.aline, r.alen)) {
+  if (!r.opt.typos && !holds_digit(r.aline, r.alen)) {
     line_queries(r, has_he_be(r.bits, r.aline, r.alen));
     return;
   }

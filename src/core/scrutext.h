@@ -92,7 +92,6 @@ struct Run {
 
   Listener *listener = nullptr;    // hears every query, finding and note
 
-  bool flag(Switch s) const { return opt.pswit[s] != 0; }
 };
 
 }  // namespace scrutext

@@ -18,10 +18,10 @@ void put(Output &out, std::string_view s) { out.write(s.data(), s.size()); }
 TextReport::TextReport(Output &out, Output &err, const Options &options)
     : out_(out),
       err_(err),
-      echo_(options.flag(SW_E)),
-      overview_(options.flag(SW_O)),
-      errors_on_out_(options.flag(SW_Y)),
-      header_fields_(options.flag(SW_H)) {}
+      echo_(options.echo),
+      overview_(options.overview),
+      errors_on_out_(options.open_error_on_out),
+      header_fields_(options.header_fields) {}
 
 void TextReport::begin(std::string_view name) {
   out_.printf(kFileHeading, std::string(name).c_str());

@@ -164,8 +164,8 @@ int procfile(Run &r, const Source &source) {
   r.linecnt = 0;
   // Without T few words draw a query, and the walk is seldom needed.
   Lookahead ahead;
-  const bool helped = r.opt.helpers > 0 && r.flag(SW_T) &&
-                      ahead.start({&f, r.utf8, r.opt.pswit[SW_T], r.opt.pswit[SW_X], r.survey.firstline, r.survey.footerline},
+  const bool helped = r.opt.helpers > 0 && r.opt.typos &&
+                      ahead.start({&f, r.utf8, r.opt.typos ? 1 : 0, r.opt.extras ? 1 : 0, r.survey.firstline, r.survey.footerline},
                                   r.opt.helpers);
   if (r.utf8)
     checking_pass_utf8(r, f, *cs, helped ? &ahead : nullptr);

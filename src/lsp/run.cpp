@@ -63,12 +63,8 @@ class Collector : public Listener {
 }  // namespace
 
 CheckResult run_check(std::string_view text, const Settings &settings) {
-  std::vector<std::string> args = settings.switches();
-  std::vector<const char *> argv = {"scrutext-lsp"};
-  for (const std::string &a : args) argv.push_back(a.c_str());
   Options options;
-  parse_switches(options.pswit, static_cast<int>(argv.size()), argv.data());
-  adjust_switches(options.pswit);
+  settings.apply(options);
   options.use_cores(usable_cores());
   CheckResult result;
   Collector collect(result, text.size());

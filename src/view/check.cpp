@@ -26,7 +26,7 @@ std::string trim_blank_lines(const std::string &s) {
 class Collector : public TextReport {
  public:
   Collector(Output &report, Output &err, const Options &o, Checked &c)
-      : TextReport(report, err, o), overview_(o.flag(SW_O)), c_(c), prints_(c.book) {
+      : TextReport(report, err, o), overview_(o.overview), c_(c), prints_(c.book) {
     c_.book.starts.push_back(0);
   }
 
@@ -97,10 +97,8 @@ class Collector : public TextReport {
 
 }  // namespace
 
-Checked check_file(const int (&pswit)[kSwitchCount], const char *name, bool digest) {
+Checked check_file(const Options &o, const char *name, bool digest) {
   Checked c;
-  Options o;
-  std::copy(std::begin(pswit), std::end(pswit), std::begin(o.pswit));
   auto report = std::make_unique<Output>();
   auto err = std::make_unique<Output>();
   Collector collect(*report, *err, o, c);

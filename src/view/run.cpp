@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <set>
 
+#include "switches/switches.h"
 #include "view/check.h"
 #include "view/judge.h"
 #include "view/jsonl.h"
@@ -45,8 +46,9 @@ std::string make_plan(const ViewOptions &o, Plan &p) {
   if (!o.error.empty()) return o.error;
   std::vector<const char *> rest = o.rest;
   int count = static_cast<int>(rest.size());
-  int first = parse_switches(p.pswit, count, rest.data());
-  adjust_switches(p.pswit);
+  SwitchLetters letters;
+  int first = parse_switches(letters, count, rest.data());
+  apply_switches(letters, p.options);
   for (int k = first; k < count; k++) {
     if (rest[static_cast<size_t>(k)][0] == '-') return with_arg(kSwitchAfterFile, rest[static_cast<size_t>(k)]);
     p.files.emplace_back(rest[static_cast<size_t>(k)]);
@@ -81,7 +83,7 @@ void review_book(const Plan &p, size_t k, Checked &c, FileResult &r) {
 }
 
 FileResult page_job(const Plan &p, size_t k) {
-  Checked c = check_file(p.pswit, p.files[k].c_str(), true);
+  Checked c = check_file(p.options, p.files[k].c_str(), true);
   if (!c.ok) return {EXIT_FAIL, std::move(c.report), std::move(c.err), {}};
   FileResult r;
   review_book(p, k, c, r);
@@ -92,7 +94,7 @@ FileResult page_job(const Plan &p, size_t k) {
 
 FileResult data_job(const Plan &p, size_t k) {
   const std::string &name = p.files[k];
-  Checked c = check_file(p.pswit, name.c_str());
+  Checked c = check_file(p.options, name.c_str());
   FileResult r{c.ok ? EXIT_OK : EXIT_FAIL, {}, c.err, {}};
   review_book(p, k, c, r);
   if (p.format == Format::json) {

@@ -314,7 +314,7 @@ Utf8OnlyCount utf8_only_queries(const std::string &path, const std::string &swit
 }
 
 bool echoes(const std::string &switches) {
-  return checkrun::options_for(switches).flag(SW_E);
+  return checkrun::options_for(switches).echo;
 }
 
 // ---------------------------------------------------------------------------

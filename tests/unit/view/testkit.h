@@ -38,7 +38,7 @@ inline Report text_report(const std::string &path, const std::vector<const char 
 
 // The book that scrutext-view gathers from path.
 inline Book gather(const std::string &path, const std::vector<const char *> &switches) {
-  Checked c = check_file(options_for(switches).pswit, path.c_str());
+  Checked c = check_file(options_for(switches), path.c_str());
   EXPECT_TRUE(c.ok) << path;
   return std::move(c.book);
 }
