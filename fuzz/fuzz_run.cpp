@@ -23,7 +23,7 @@ class Recorder : public TextReport {
       : TextReport(out, err, o), overview_(o.overview), res_(res) {}
   bool wants_queries() const override { return true; }
   void query(const QueryEvent &q) override {
-    res_.queries.push_back({q.msg, q.kind, q.line, q.column, std::string(q.text)});
+    res_.queries.push_back({q.msg, q.kind, q.line, q.column, query_message(q)});
     if (!overview_) TextReport::query(q);
   }
   void reading(bool utf8, int64_t, int64_t) override { res_.utf8 = utf8; }

@@ -12,7 +12,7 @@ namespace scrutext {
 namespace {
 
 void report_stored(Run &r, const BalanceState &st, const StoredQuery &sq) {
-  if (sq.msg >= 0) report(r, {sq.msg, r.utf8 ? st.parastart_raw : st.parastart, sq.line});
+  if (sq.msg >= 0) report(r, {.msg = sq.msg, .echo = r.utf8 ? st.parastart_raw : st.parastart, .line = sq.line});
 }
 
 bool follows_tis(const char *after) {
@@ -133,7 +133,7 @@ void paraend_punctuation(Run &r, const BalanceState &st) {
   for (int k = len - 1; k >= 1; k--) {
     const char c = prev[k];
     if (isletter(c)) {
-      report(r, {MSG_NO_PARA_END_PUNCT, prev, r.linecnt});
+      report(r, {.msg = MSG_NO_PARA_END_PUNCT, .echo = prev, .line = r.linecnt});
       return;
     }
     if (kClosing.has(c)) return;

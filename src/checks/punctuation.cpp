@@ -12,7 +12,7 @@ namespace scrutext {
 
 namespace {
 
-void report_column(Run &r, int msg, int64_t column) { report(r, {msg, r.aline, r.linecnt, column}); }
+void report_column(Run &r, int msg, int64_t column) { report(r, {.msg = msg, .echo = r.aline, .line = r.linecnt, .column = column}); }
 
 // A full stop two places before (from the fourth character on) or two
 // places after: part of an abbreviation with stops, or of a spaced ellipsis.

@@ -3,6 +3,7 @@
 
 #include "cli/help.h"
 #include "core/check.h"
+#include "report/textreport.h"
 #include "switches/switches.h"
 
 using namespace scrutext;

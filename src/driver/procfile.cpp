@@ -40,6 +40,8 @@ void setup(Run &r) {
   r.prevraw = "";
   r.linecnt = 0;
   r.checked_linecnt = 0;
+  r.line_begin = r.line_end = 0;
+  r.prev_begin = r.prev_end = -1;
 }
 
 int cannot_open(Run &r, const char *filename) {
@@ -103,8 +105,9 @@ void checking_pass(Run &r, InFile &f, CheckState &cs, Lookahead *ahead) {
   static_assert(sizeof r.linebuf[0] >= kLineMax + 16);
   const bool lines = r.listener->wants_lines();
   int stored = 0, text = 0;
-  while (flgets(r.aline, kLineMax, f, r.ends, &stored, &text) != nullptr) {
+  for (int64_t begin = f.tell(); flgets(r.aline, kLineMax, f, r.ends, &stored, &text) != nullptr; begin = f.tell()) {
     r.linecnt++;
+    line_placed(r, begin, stored);
     lineend_checks(r, r.ends);  // every line, header and footer too
     if (lines) r.listener->line(r.linecnt, r.aline, stored);
     if (is_skipped(r)) {
@@ -121,8 +124,10 @@ void checking_pass_utf8(Run &r, InFile &f, CheckState &cs, Lookahead *ahead) {
   static_assert(sizeof r.linebuf[0] >= kLineMax + Utf8Line::kWritePast + 1);
   const bool lines = r.listener->wants_lines();
   int stored = 0, text = 0;
-  while (flgets_utf8(r.aline, kLineMax, f, *r.u, r.ends, &stored, &text) != nullptr) {
+  for (int64_t begin = f.tell(); flgets_utf8(r.aline, kLineMax, f, *r.u, r.ends, &stored, &text) != nullptr;
+       begin = f.tell()) {
     r.linecnt++;
+    line_placed(r, begin, r.u->rawlen());
     lineend_checks(r, r.ends);  // every line, header and footer too
     if (lines) r.listener->line(r.linecnt, r.u->raw(), r.u->rawlen());
     if (is_skipped(r)) {

@@ -21,14 +21,13 @@ class Collector : public Listener {
 
   void note(const NoteEvent &e) override {
     if (e.note == NOTE_DUPLICATE_WORD) return;  // comes as a duplicate()
-    out_.findings.push_back({e.rule, e.level == Level::error, std::string(e.text)});
+    out_.findings.push_back({e.rule, e.level == Level::error, note_message(e)});
   }
   void reading(bool utf8, int64_t, int64_t) override { out_.utf8 = utf8; }
   void query(const QueryEvent &e) override {
-    std::string_view text = e.text;
-    std::string_view tail = kNotReportingDuplicates;
-    bool remembered = text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
-    out_.queries.push_back({e.rule, e.line, e.column, e.at, e.extent, std::string(e.named), std::string(text), remembered, {}, {}});
+    out_.queries.push_back({e.rule, e.line, e.column, e.at, e.extent, std::string(e.named), query_message(e), e.remembered,
+                            {}, {}, static_cast<size_t>(e.line_begin), static_cast<size_t>(e.line_end),
+                            static_cast<size_t>(e.begin), static_cast<size_t>(e.end)});
   }
   bool wants_lines() const override { return true; }
   void line(int64_t, const char *text, int len) override {
@@ -36,7 +35,7 @@ class Collector : public Listener {
     starts_.push_back(text_.size());
   }
   void duplicate(const DuplicateEvent &e) override {
-    out_.duplicates.push_back({std::string(e.word), std::string(e.text)});
+    out_.duplicates.push_back({std::string(e.word), duplicate_message(e)});
   }
 
   // The fingerprints, as scrutext-view makes them: over the lines that the

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "review/digest.h"
+#include "report/textreport.h"
 #include "review/wholefile.h"
 #include "view/bookprints.h"
 
@@ -40,7 +41,7 @@ class Collector : public TextReport {
     TextReport::note(e);
     c_.findings.push_back(finding_of(e));
     if (e.level == Level::error) c_.refusal = c_.findings.back();
-    findings_ += e.text;
+    findings_ += note_lines(e);
   }
   void surveyed() override {
     TextReport::surveyed();
@@ -57,7 +58,7 @@ class Collector : public TextReport {
   }
   bool wants_queries() const override { return true; }
   void query(const QueryEvent &e) override {
-    c_.book.queries.push_back({e.msg, e.kind, e.line, e.column, std::string(e.text)});
+    c_.book.queries.push_back({e.msg, e.kind, e.line, e.column, query_message(e)});
     prints_.query_added(e.named);
     if (!overview_) TextReport::query(e);
   }
@@ -69,11 +70,9 @@ class Collector : public TextReport {
   }
   void duplicate(const DuplicateEvent &e) override {
     TextReport::duplicate(e);
-    std::string note(e.text);
-    note.erase(0, note.find_first_not_of('\n'));
-    while (!note.empty() && note.back() == '\n') note.pop_back();
-    c_.book.duplicates.push_back({std::string(e.word), e.count, note});
-    if (!overview_) notes_ += e.text;
+    std::string note = duplicate_message(e);
+    if (!overview_) notes_ += (notes_.empty() ? "" : "\n\n") + note;
+    c_.book.duplicates.push_back({std::string(e.word), e.count, std::move(note)});
   }
   // The check is over: the fingerprints of the queries that wait for lines the book does not have.
   void finish() { prints_.finish(); }
@@ -82,10 +81,9 @@ class Collector : public TextReport {
     Book &b = c_.book;
     b.lines_read = e.lines_read;
     b.lines_checked = e.lines_checked;
-    b.checked = trim_blank_lines(std::string(e.checked));
-    b.checked.erase(0, b.checked.find_first_not_of(' '));
+    b.checked = checked_message(e);
     b.findings = trim_blank_lines(findings_);
-    b.notes = trim_blank_lines(notes_);
+    b.notes = notes_;
   }
 
  private:

@@ -12,7 +12,7 @@ namespace scrutext::view {
 
 struct Finding {
   const Rule *rule;
-  std::string message;           // its lines without the report's indentation and arrow
+  std::string message;           // its words, lines joined by \n
   std::optional<int64_t> count;  // the number it gives, if any
 };
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <set>
 
+#include "report/textreport.h"
 #include "switches/switches.h"
 #include "view/check.h"
 #include "view/judge.h"

@@ -10,6 +10,7 @@
 
 #include "view/check.h"
 #include "core/check.h"
+#include "report/output.h"
 
 namespace scrutext::view {
 

@@ -11,6 +11,7 @@
 
 #include "core/check.h"
 #include "core/scrutext.h"
+#include "report/textreport.h"
 #include "switches/switches.h"
 
 namespace scrutext::checkrun {

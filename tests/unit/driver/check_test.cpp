@@ -24,7 +24,7 @@ class Recorder : public Listener {
  public:
   void note(const NoteEvent &e) override { notes.push_back(e.rule); }
   void query(const QueryEvent &e) override {
-    queries.push_back({e.rule, std::string(e.named), std::string(e.text), e.line, e.column, e.at, e.extent});
+    queries.push_back({e.rule, std::string(e.named), query_message(e), e.line, e.column, e.at, e.extent});
   }
   void header_field(const HeaderFieldEvent &e) override { fields.push_back(e.field); }
   void duplicate(const DuplicateEvent &e) override { duplicates.push_back(std::string(e.word) + " " + std::to_string(e.count)); }

@@ -291,7 +291,7 @@ class ReportLess : public TextReport {
       counters[CNT_BIN] -= only_->damage;
       counters[CNT_PUNCT] -= only_->facing;
     }
-    TextReport::summary({e.lines_read, e.lines_checked, counters, e.checked});
+    TextReport::summary({e.lines_read, e.lines_checked, counters});
   }
 
  private:

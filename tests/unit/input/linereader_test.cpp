@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "checks/lineend.h"
-#include "core/output.h"
+#include "report/output.h"
 #include "core/scrutext.h"
 #include "input/infile.h"
 #include "support/checkrun.h"

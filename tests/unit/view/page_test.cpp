@@ -147,9 +147,12 @@ TEST(Page, QueriesInLineOrderTwoAtOneColumnBothMarked) {
 
 TEST(Page, TheHeadShowsTheFirstPassAndTheNotes) {
   Book book = testkit::gather(kData + "/notes.txt", {});
-  std::string no_text_start = kNotes[NOTE_NO_TEXT_START].text;
-  no_text_start.pop_back();
-  EXPECT_EQ(book.findings, std::string(kNotes[NOTE_HEADER_AND_FOOTER].text) + "\n" + no_text_start);
+  // As the report writes them, the line after the first pass's warnings between.
+  EXPECT_EQ(book.findings,
+            "    The LX header and footer appear to be already on.\n\n"
+            "   --> I don't really know where this text starts. \n"
+            "       There are no reference points.\n"
+            "       I'm going to have to report the header and footer as well.");
   EXPECT_EQ(book.notes, "Note: Queried word teh was duplicated 2 times\n\nNote: Queried word tbe was duplicated 1 time");
   EXPECT_EQ(book.checked, "Checked 7 lines of 7 (head+foot = 0)");
   std::string page = testkit::page_of(book);

@@ -17,6 +17,7 @@
 #include "view/check.h"
 #include "support/checkrun.h"
 #include "core/check.h"
+#include "core/encodings.h"
 #include "view/escape.h"
 #include "view/page.h"
 
