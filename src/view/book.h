@@ -23,7 +23,7 @@ struct ViewQuery {
   int64_t line;
   int64_t column;     // -1 when the message has none
   std::string text;   // the message after line and column, as the report prints it
-  review::Fingerprint fingerprint{};               // view/bookprints.h
+  review::Fingerprint fingerprint{};               // made by the check's collector (review/collect.h)
   BaselineState baseline = BaselineState::none;
   const review::Mark *mark = nullptr;             // the review file's mark that judges it fine
 };

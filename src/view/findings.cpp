@@ -3,10 +3,10 @@
 
 namespace scrutext::view {
 
-Finding finding_of(const NoteEvent &e) {
+Finding finding_of(const review::CollectedNote &n) {
   std::optional<int64_t> count;
-  if (e.count >= 0) count = e.count;
-  return {&note_rule(e.note), note_message(e), count};
+  if (n.count >= 0) count = n.count;
+  return {&note_rule(n.note), n.message, count};
 }
 
 }  // namespace scrutext::view

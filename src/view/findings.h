@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "review/collect.h"
 #include "view/rules.h"
 
 namespace scrutext::view {
@@ -17,6 +18,6 @@ struct Finding {
 };
 
 // The finding that a note of the check tells.
-Finding finding_of(const NoteEvent &e);
+Finding finding_of(const review::CollectedNote &n);
 
 }  // namespace scrutext::view

@@ -27,7 +27,8 @@ TEST(Findings, TakeTheirRuleNumberAndPlainWords) {
       {NOTE_CANNOT_OPEN, -1, "b.txt", "cannot-open", "scrutext: cannot open b.txt"},
   };
   for (const Case &c : cases) {
-    const Finding f = finding_of({c.note, kNotes[c.note].rule, kNotes[c.note].level, c.count, c.arg});
+    const NoteEvent e{c.note, kNotes[c.note].rule, kNotes[c.note].level, c.count, c.arg};
+    const Finding f = finding_of({e.note, e.rule, e.level, e.count, c.arg, note_message(e)});
     EXPECT_STREQ(f.rule->id, c.rule);
     EXPECT_EQ(f.message, c.message);
     EXPECT_EQ(f.count.has_value(), c.count >= 0) << c.rule;

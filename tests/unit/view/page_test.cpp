@@ -6,7 +6,7 @@
 
 #include "view/assets.h"
 #include "core/check.h"
-#include "view/bookprints.h"
+#include "review/fingerprint.h"
 #include "testkit.h"
 
 namespace scrutext::view {
@@ -36,12 +36,12 @@ Book book_of(const std::vector<std::string> &lines, std::vector<ViewQuery> queri
     b.text += l;
     b.starts.push_back(b.text.size());
   }
-  BookPrints prints(b);
+  review::TextLines text{static_cast<int64_t>(lines.size()), [&b](int64_t n) { return b.line(static_cast<size_t>(n)); }};
+  review::Fingerprinter prints;
   for (ViewQuery &q : queries) {
+    q.fingerprint = prints.next(kMessages[q.msg].rule, review::fingerprint_line(text, q.line), "");
     b.queries.push_back(q);
-    prints.query_added("");
   }
-  prints.finish();
   return b;
 }
 
