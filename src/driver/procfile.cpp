@@ -101,12 +101,19 @@ inline void check_line(Run &r, CheckState &cs, Lookahead *ahead, int len, int ch
   r.prevchars = r.achars;
 }
 
-void checking_pass(Run &r, InFile &f, CheckState &cs, Lookahead *ahead) {
+// Whether the check was asked to stop. The checking pass looks every
+// kStopLines lines: a few hundred microseconds of checking.
+constexpr int64_t kStopLines = 1024;
+bool stop_asked(const Run &r) { return r.opt.stop != nullptr && r.opt.stop->stop_requested(); }
+
+// Each pass returns false when it stopped early.
+bool checking_pass(Run &r, InFile &f, CheckState &cs, Lookahead *ahead) {
   static_assert(sizeof r.linebuf[0] >= kLineMax + 16);
   const bool lines = r.listener->wants_lines();
   int stored = 0, text = 0;
   for (int64_t begin = f.tell(); flgets(r.aline, kLineMax, f, r.ends, &stored, &text) != nullptr; begin = f.tell()) {
     r.linecnt++;
+    if (r.linecnt % kStopLines == 0 && stop_asked(r)) return false;
     line_placed(r, begin, stored);
     lineend_checks(r, r.ends);  // every line, header and footer too
     if (lines) r.listener->line(r.linecnt, r.aline, stored);
@@ -116,17 +123,19 @@ void checking_pass(Run &r, InFile &f, CheckState &cs, Lookahead *ahead) {
     }
     check_line(r, cs, ahead, text, text);
   }
+  return true;
 }
 
 // The same for a UTF-8 file, whose lines the checks read as their 8-bit
 // rendering; the queries echo and quote the file's own bytes.
-void checking_pass_utf8(Run &r, InFile &f, CheckState &cs, Lookahead *ahead) {
+bool checking_pass_utf8(Run &r, InFile &f, CheckState &cs, Lookahead *ahead) {
   static_assert(sizeof r.linebuf[0] >= kLineMax + Utf8Line::kWritePast + 1);
   const bool lines = r.listener->wants_lines();
   int stored = 0, text = 0;
   for (int64_t begin = f.tell(); flgets_utf8(r.aline, kLineMax, f, *r.u, r.ends, &stored, &text) != nullptr;
        begin = f.tell()) {
     r.linecnt++;
+    if (r.linecnt % kStopLines == 0 && stop_asked(r)) return false;
     line_placed(r, begin, r.u->rawlen());
     lineend_checks(r, r.ends);  // every line, header and footer too
     if (lines) r.listener->line(r.linecnt, r.u->raw(), r.u->rawlen());
@@ -138,6 +147,7 @@ void checking_pass_utf8(Run &r, InFile &f, CheckState &cs, Lookahead *ahead) {
     std::swap(r.u, r.prevu);
     r.prevraw = r.prevu->raw();  // its text ends at its first NUL, as prevline's
   }
+  return true;
 }
 
 void duplicate_notes(Run &r, const WordState &w) {
@@ -158,6 +168,7 @@ int procfile(Run &r, const Source &source) {
 
   if (!survey_lines(r, f) || f.error()) return cannot_read(r, filename);
   if (!survey_verdict(r)) return EXIT_FAIL;
+  if (stop_asked(r)) return EXIT_STOPPED;
 
   if (!f.rewind()) return cannot_read(r, filename);
   if (r.utf8) skip_byte_order_mark(f);
@@ -172,11 +183,10 @@ int procfile(Run &r, const Source &source) {
   const bool helped = r.opt.helpers > 0 && r.opt.typos &&
                       ahead.start({&f, r.utf8, r.opt.typos ? 1 : 0, r.opt.extras ? 1 : 0, r.survey.firstline, r.survey.footerline},
                                   r.opt.helpers);
-  if (r.utf8)
-    checking_pass_utf8(r, f, *cs, helped ? &ahead : nullptr);
-  else
-    checking_pass(r, f, *cs, helped ? &ahead : nullptr);
+  const bool whole = r.utf8 ? checking_pass_utf8(r, f, *cs, helped ? &ahead : nullptr)
+                            : checking_pass(r, f, *cs, helped ? &ahead : nullptr);
   ahead.stop();
+  if (!whole) return EXIT_STOPPED;
   if (f.error()) return cannot_read(r, filename);
   f.close();
 

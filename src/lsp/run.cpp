@@ -23,10 +23,11 @@ Query query_of(review::CollectedQuery &q, const review::TextLines &lines) {
 
 }  // namespace
 
-CheckResult run_check(std::string_view text, const Settings &settings) {
+CheckResult run_check(std::string_view text, const Settings &settings, const StopToken &stop) {
   Options options;
   settings.apply(options);
   options.use_cores(usable_cores());
+  options.stop = &stop;
   review::CheckResult r =
       review::collect(Source::memory("document", text), options, {.lines = true, .reserve = text.size()});
   CheckResult result;

@@ -52,7 +52,7 @@ class Capture : public Transport {
   std::vector<json> sent_;
 };
 
-CheckResult teh_check(std::string_view text, const Settings &settings) {
+CheckResult teh_check(std::string_view text, const Settings &settings, const StopToken &) {
   CheckResult r;
   review::Fingerprinter prints;
   int64_t line = 1;
