@@ -90,35 +90,27 @@ void places_as_chars(const Run &r, int64_t &at, int64_t &extent) {
   extent = last - first + 1;
 }
 
-// The carriage returns the reader left out of the current line before
-// place k, where the line ends showed them.
-int64_t crs_before(const LineEnds &ends, int64_t k) {
-  int64_t n = 0;
-  for (int e = 0; e < ends.n; e++)
-    if (ends.events[e].kind != LineEnds::NO_CR && ends.events[e].len <= k) n += ends.events[e].count;
-  return n;
-}
-
 // The byte offset in the source of character c of the current line (from
 // 0), or of its text's end past its last character.
 int64_t source_offset(const Run &r, int64_t c) {
   int64_t raw = c, place = c;
-  if (r.utf8) {
-    const int k = c < r.u->chars() ? static_cast<int>(c) : r.u->chars();
-    raw = r.u->raw_at(k);
-    place = r.u->place_of(k);
+  const int k = r.utf8 && c > r.u->chars() ? r.u->chars() : static_cast<int>(c);
+  if (r.utf8) raw = r.u->raw_at(k);
+  int64_t at = r.line_begin + raw;
+  if (holds_cr(r.ends)) {
+    if (r.utf8) place = r.u->place_of(k);
+    at += crs_up_to(r.ends, place);
   }
-  const int64_t at = r.line_begin + raw + crs_before(r.ends, place);
   return at < r.line_end ? at : r.line_end;
 }
 
 }  // namespace
 
-void line_placed(Run &r, int64_t begin, int raw) {
-  r.prev_begin = r.line_begin;
-  r.prev_end = r.line_end;
-  r.line_begin = begin;
-  r.line_end = begin + raw + (r.ends.n == 0 ? 0 : crs_before(r.ends, r.utf8 ? r.u->rendered() - 1 : raw - 1));
+int64_t crs_up_to(const LineEnds &ends, int64_t last) {
+  int64_t n = 0;
+  for (int e = 0; e < ends.n; e++)
+    if (ends.events[e].kind != LineEnds::NO_CR && ends.events[e].len <= last) n += ends.events[e].count;
+  return n;
 }
 
 namespace {

@@ -54,8 +54,24 @@ size_t raw_span(const Run &r, int64_t from, int64_t len, char *dst, size_t cap);
 // the file's own bytes.
 size_t own_form(const Run &r, int64_t from, const char *text, char *dst, size_t cap);
 
+// Whether the reader left a carriage return out of the current line
+// before its end: most lines end in CR LF, or in LF alone.
+inline bool holds_cr(const LineEnds &ends) {
+  return ends.n > 1 || (ends.n == 1 && ends.events[0].kind != LineEnds::NO_CR);
+}
+
+// The carriage returns that the reader left out of the current line at
+// places up to last, where its line ends recorded them.
+int64_t crs_up_to(const LineEnds &ends, int64_t last);
+
 // Records where the line just read stands in the source: it began at byte
 // begin and holds raw bytes of its own (carriage returns left out).
-void line_placed(Run &r, int64_t begin, int raw);
+inline void line_placed(Run &r, int64_t begin, int raw) {
+  r.prev_begin = r.line_begin;
+  r.prev_end = r.line_end;
+  r.line_begin = begin;
+  r.line_end = begin + raw;
+  if (holds_cr(r.ends)) r.line_end += crs_up_to(r.ends, (r.utf8 ? r.u->rendered() : raw) - 1);
+}
 
 }  // namespace scrutext

@@ -102,7 +102,7 @@ inline void check_line(Run &r, CheckState &cs, Lookahead *ahead, int len, int ch
 }
 
 // Whether the check was asked to stop. The checking pass looks every
-// kStopLines lines: a few hundred microseconds of checking.
+// kStopLines lines (a power of 2): a few hundred microseconds of checking.
 constexpr int64_t kStopLines = 1024;
 bool stop_asked(const Run &r) { return r.opt.stop != nullptr && r.opt.stop->stop_requested(); }
 
@@ -113,7 +113,7 @@ bool checking_pass(Run &r, InFile &f, CheckState &cs, Lookahead *ahead) {
   int stored = 0, text = 0;
   for (int64_t begin = f.tell(); flgets(r.aline, kLineMax, f, r.ends, &stored, &text) != nullptr; begin = f.tell()) {
     r.linecnt++;
-    if (r.linecnt % kStopLines == 0 && stop_asked(r)) return false;
+    if ((r.linecnt & (kStopLines - 1)) == 0 && stop_asked(r)) return false;
     line_placed(r, begin, stored);
     lineend_checks(r, r.ends);  // every line, header and footer too
     if (lines) r.listener->line(r.linecnt, r.aline, stored);
@@ -135,7 +135,7 @@ bool checking_pass_utf8(Run &r, InFile &f, CheckState &cs, Lookahead *ahead) {
   for (int64_t begin = f.tell(); flgets_utf8(r.aline, kLineMax, f, *r.u, r.ends, &stored, &text) != nullptr;
        begin = f.tell()) {
     r.linecnt++;
-    if (r.linecnt % kStopLines == 0 && stop_asked(r)) return false;
+    if ((r.linecnt & (kStopLines - 1)) == 0 && stop_asked(r)) return false;
     line_placed(r, begin, r.u->rawlen());
     lineend_checks(r, r.ends);  // every line, header and footer too
     if (lines) r.listener->line(r.linecnt, r.u->raw(), r.u->rawlen());
