@@ -224,7 +224,9 @@ int64_t count_after(const std::string &line, const char *label) {
 // returns the lines before it.
 std::vector<std::string> read_summary(const std::string &text, int64_t counts[kCounterCount], int64_t &total) {
   std::vector<std::string> lines = split_lines(text);
-  const std::string heading(kSummaryHeading, strlen(kSummaryHeading) - 1);
+  // The table as the text report lays it out: a heading, a row of each
+  // kind that has queries (its label, a colon and the count), the total.
+  const std::string heading = "    --------------- Queries found --------------";
   size_t h = lines.size();
   while (h > 0 && lines[h - 1] != heading) h--;
   if (h < 3 || !lines[h - 2].empty() || !starts_with(lines[h - 3], "    Checked "))
@@ -232,14 +234,15 @@ std::vector<std::string> read_summary(const std::string &text, int64_t counts[kC
   size_t k = h;
   for (int c = 0; c < kCounterCount; c++) {
     counts[c] = 0;
-    if (k < lines.size() && starts_with(lines[k], kSummaryLabels[c])) {
-      counts[c] = count_after(lines[k], kSummaryLabels[c]);
+    const std::string label = std::string("    ") + kKinds[c].label + ":";
+    if (k < lines.size() && starts_with(lines[k], label.c_str())) {
+      counts[c] = count_after(lines[k], label.c_str());
       if (counts[c] <= 0) fail("a counter line without a positive count", lines[k]);
       k++;
     }
   }
   if (k + 2 != lines.size() || !lines[k].empty()) fail("unexpected lines in the summary", text);
-  total = count_after(lines[k + 1], kSummaryTotal);
+  total = count_after(lines[k + 1], (std::string("    ") + kTotalLabel).c_str());
   lines.resize(h - 3);
   return lines;
 }

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "input/bitcast.h"
+
 namespace scrutext {
 
 namespace quiet_words_detail {
@@ -19,7 +21,7 @@ constexpr std::array<uint64_t, 9> make_keep() {
   for (size_t n = 0; n <= 8; n++) {
     std::array<unsigned char, 8> bytes{};
     for (size_t i = 0; i < n; i++) bytes[i] = 0xff;
-    keep[n] = std::bit_cast<uint64_t>(bytes);
+    keep[n] = bit_cast<uint64_t>(bytes);
   }
   return keep;
 }

@@ -8,6 +8,7 @@
 #include "core/report.h"
 #include "checks/wordscan.h"
 #include "checks/wordtables.h"
+#include "input/bitcast.h"
 #include "input/charclass.h"
 
 namespace scrutext {
@@ -24,8 +25,8 @@ const struct {
 
 // " be " or " he " at p, compared as one number of four bytes.
 bool is_he_be_core(const char *p) {
-  static constexpr uint32_t kBe = std::bit_cast<uint32_t>(std::array<char, 4>{' ', 'b', 'e', ' '});
-  static constexpr uint32_t kHe = std::bit_cast<uint32_t>(std::array<char, 4>{' ', 'h', 'e', ' '});
+  static constexpr uint32_t kBe = bit_cast<uint32_t>(std::array<char, 4>{' ', 'b', 'e', ' '});
+  static constexpr uint32_t kHe = bit_cast<uint32_t>(std::array<char, 4>{' ', 'h', 'e', ' '});
   uint32_t four;
   memcpy(&four, p, 4);
   return four == kBe || four == kHe;
@@ -254,8 +255,8 @@ void line_queries(Run &r, bool he_be) {
 // wrong again and again. The two bytes are there to read: a word of one
 // letter has the line's NUL or another byte after it.
 bool may_start_he_be(const char *word, size_t len) {
-  static constexpr uint16_t kBe = std::bit_cast<uint16_t>(std::array<char, 2>{'b', 'e'});
-  static constexpr uint16_t kHe = std::bit_cast<uint16_t>(std::array<char, 2>{'h', 'e'});
+  static constexpr uint16_t kBe = bit_cast<uint16_t>(std::array<char, 2>{'b', 'e'});
+  static constexpr uint16_t kHe = bit_cast<uint16_t>(std::array<char, 2>{'h', 'e'});
   uint16_t two;
   memcpy(&two, word, 2);
   return (len == 2) & ((two == kBe) | (two == kHe));

@@ -19,6 +19,13 @@ class StopToken {
   std::atomic<bool> stopped_{false};
 };
 
+// Whether this build may start threads, as the build chose: one without
+// them (the WebAssembly build) checks on the caller's thread alone.
+#if !defined(SCRUTEXT_THREADS)
+#define SCRUTEXT_THREADS 1
+#endif
+inline constexpr bool kThreads = SCRUTEXT_THREADS != 0;
+
 struct Options {
   // What is checked.
   bool single_quotes = false;  // the balance of single quotes in each paragraph
@@ -49,6 +56,7 @@ struct Options {
   // The usual threads on a machine of cores cores: a part of the first
   // pass for each, and two helpers where there are three or more, one on two.
   void use_cores(int cores) {
+    if (!kThreads) cores = 1;
     parts = cores;
     helpers = cores > 2 ? 2 : cores - 1;
   }

@@ -2,7 +2,9 @@
 // several texts may be checked at once.
 #include "core/check.h"
 
+#if defined(__linux__)
 #include <sched.h>
+#endif
 
 #include <memory>
 #include <thread>
@@ -23,8 +25,9 @@ int check(const Source &source, const Options &options, Listener &listener) {
 }
 
 int usable_cores() {
+  if (!kThreads) return 1;
   int cores = static_cast<int>(std::thread::hardware_concurrency());
-#if defined(CPU_COUNT)
+#if defined(__linux__) && defined(CPU_COUNT)
   cpu_set_t set;
   if (sched_getaffinity(0, sizeof set, &set) == 0) cores = CPU_COUNT(&set);
 #endif

@@ -36,7 +36,7 @@ bool Lookahead::start(const Task &task, int helpers) {
   stop();
   task_ = task;
   if (helpers > kMaxHelpers) helpers = kMaxHelpers;
-  if (helpers <= 0) return false;
+  if (!kThreads || helpers <= 0) return false;
   if (!slots_) slots_ = std::make_unique<Slot[]>(kSlots);
   for (size_t s = 0; s < kSlots; s++) {
     slots_[s].ready.store(-1, std::memory_order_relaxed);

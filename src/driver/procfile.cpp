@@ -160,7 +160,8 @@ void duplicate_notes(Run &r, const WordState &w) {
 int procfile(Run &r, const Source &source) {
   setup(r);
   const char *filename = source.name;
-  InFile f;
+  auto file = std::make_unique<InFile>();  // its buffer is large: never on the stack
+  InFile &f = *file;
   InFile::Status s = source.data != nullptr ? f.open_memory(source.data, source.size) : f.open(filename);
   if (s == InFile::CANNOT_OPEN) return cannot_open(r, filename);
   r.listener->begin(filename);

@@ -54,7 +54,9 @@ constexpr PlainClass make_plain_class() {
 
 constexpr PlainClass kPlain = make_plain_class();
 
+#if defined(SCRUTEXT_AVX2_PATH)
 constexpr unsigned presence_in(unsigned char c) { return static_cast<unsigned>(kPlain.of[c]) >> 2; }
+#endif
 
 // Each path classifies the len bytes at p into the words of bits and the
 // presence flags.

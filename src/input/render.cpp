@@ -1,11 +1,10 @@
 #include "input/render.h"
 
-#include <utf8proc.h>
-
 #include <cstring>
 
 #include "input/asciirun.h"
 #include "input/cp1252.h"
+#include "input/letters.h"
 
 namespace scrutext {
 
@@ -37,11 +36,6 @@ const char *typographic(uint32_t cp) {
   }
 }
 
-bool is_letter(uint32_t cp) {
-  const utf8proc_category_t cat = utf8proc_category(static_cast<utf8proc_int32_t>(cp));
-  return cat >= UTF8PROC_CATEGORY_LU && cat <= UTF8PROC_CATEGORY_LO;
-}
-
 }  // namespace
 
 Rendering render_any(const U8Char &c) {
@@ -54,7 +48,7 @@ Rendering render_any(const U8Char &c) {
   }
   const int b = cp1252_byte(c.cp);
   if (b >= 0) return {{static_cast<unsigned char>(b), 0, 0}, 1};
-  return {{is_letter(c.cp) ? kOtherLetter : kOtherChar, 0, 0}, 1};
+  return {{is_unicode_letter(c.cp) ? kOtherLetter : kOtherChar, 0, 0}, 1};
 }
 
 size_t render_bytes(const unsigned char *p, size_t n, unsigned char *out) {

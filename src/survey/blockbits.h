@@ -57,7 +57,9 @@ using namespace piece_scan_detail;
 
 inline uint64_t mask16(__m128i v) { return static_cast<uint16_t>(_mm_movemask_epi8(v)); }
 
+#if SCRUTEXT_AVX2_WALKS
 SCRUTEXT_AVX2 inline uint64_t mask32(__m256i v) { return static_cast<uint32_t>(_mm256_movemask_epi8(v)); }
+#endif
 
 }  // namespace block_bits_detail
 
@@ -88,6 +90,7 @@ inline void block_bits_sse2(const unsigned char *p, size_t count, BlockBits *out
   }
 }
 
+#if SCRUTEXT_AVX2_WALKS
 // The same, thirty-two bytes at a time, on machines that have AVX2 (and
 // so count bits in one instruction).
 __attribute__((target("avx2,popcnt"))) inline void block_bits_avx2(const unsigned char *p, size_t count,
@@ -111,31 +114,34 @@ __attribute__((target("avx2,popcnt"))) inline void block_bits_avx2(const unsigne
     out[b] = k;
   }
 }
+#endif
 
 #endif
 
 // The walk this machine does best: AVX2 where the processor has it, else
-// SSE2 on any x86-64, else byte by byte.
+// SSE2 (on any x86-64, or as SIMD128), else byte by byte.
 class BlockBitsMaker {
  public:
   BlockBitsMaker() {
-#if defined(__SSE2__)
+#if defined(__SSE2__) && SCRUTEXT_AVX2_WALKS
     wide_ = __builtin_cpu_supports("avx2") != 0 && __builtin_cpu_supports("popcnt") != 0;
 #endif
   }
   void operator()(const unsigned char *p, size_t count, BlockBits *out) const {
-#if defined(__SSE2__)
+#if defined(__SSE2__) && SCRUTEXT_AVX2_WALKS
     if (wide_)
       block_bits_avx2(p, count, out);
     else
       block_bits_sse2(p, count, out);
+#elif defined(__SSE2__)
+    block_bits_sse2(p, count, out);
 #else
     block_bits_plain(p, count, out);
 #endif
   }
 
  private:
-#if defined(__SSE2__)
+#if defined(__SSE2__) && SCRUTEXT_AVX2_WALKS
   bool wide_ = false;
 #endif
 };

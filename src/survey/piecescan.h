@@ -8,8 +8,15 @@
 #include <bit>
 #include <cstddef>
 
-#if defined(__SSE2__)
+// The SSE2 walks run wherever the compiler offers SSE2, also where it maps
+// them onto another instruction set (WebAssembly's SIMD128); the AVX2 walks,
+// chosen as the program starts, only on x86-64.
+#if defined(__SSE2__) && defined(__x86_64__)
 #include <immintrin.h>
+#define SCRUTEXT_AVX2_WALKS 1
+#elif defined(__SSE2__)
+#include <emmintrin.h>
+#define SCRUTEXT_AVX2_WALKS 0
 #endif
 
 namespace scrutext {
@@ -107,6 +114,7 @@ inline __m128i splat16(const Splat &c) { return _mm_load_si128(reinterpret_cast<
 inline __m128i same(__m128i v, const Splat &c) { return _mm_cmpeq_epi8(v, splat16(c)); }
 inline bool any(__m128i v) { return _mm_movemask_epi8(v) != 0; }
 
+#if SCRUTEXT_AVX2_WALKS
 #define SCRUTEXT_AVX2 __attribute__((target("avx2")))
 SCRUTEXT_AVX2 inline __m256i load32(const unsigned char *p) {
   return _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
@@ -114,6 +122,7 @@ SCRUTEXT_AVX2 inline __m256i load32(const unsigned char *p) {
 SCRUTEXT_AVX2 inline __m256i splat32(const Splat &c) { return _mm256_load_si256(reinterpret_cast<const __m256i *>(c.b)); }
 SCRUTEXT_AVX2 inline __m256i same(__m256i v, const Splat &c) { return _mm256_cmpeq_epi8(v, splat32(c)); }
 SCRUTEXT_AVX2 inline bool any(__m256i v) { return _mm256_movemask_epi8(v) != 0; }
+#endif
 
 }  // namespace piece_scan_detail
 
@@ -150,6 +159,7 @@ inline PieceScan scan_piece_sse2(const unsigned char *p, size_t bound) {
   return s;
 }
 
+#if SCRUTEXT_AVX2_WALKS
 // The same, thirty-two bytes at a time, on machines that have AVX2.
 SCRUTEXT_AVX2 inline PieceScan scan_piece_avx2(const unsigned char *p, size_t bound) {
   using namespace piece_scan_detail;
@@ -180,28 +190,31 @@ SCRUTEXT_AVX2 inline PieceScan scan_piece_avx2(const unsigned char *p, size_t bo
   }
   return s;
 }
+#endif
 
 #endif
 
 // The walk this machine does best: AVX2 where the processor has it, else
-// SSE2 on any x86-64, else byte by byte.
+// SSE2 (on any x86-64, or as SIMD128), else byte by byte.
 class PieceScanner {
  public:
   PieceScanner() {
-#if defined(__SSE2__)
+#if defined(__SSE2__) && SCRUTEXT_AVX2_WALKS
     wide_ = __builtin_cpu_supports("avx2") != 0;
 #endif
   }
   PieceScan operator()(const unsigned char *p, size_t bound) const {
-#if defined(__SSE2__)
+#if defined(__SSE2__) && SCRUTEXT_AVX2_WALKS
     return wide_ ? scan_piece_avx2(p, bound) : scan_piece_sse2(p, bound);
+#elif defined(__SSE2__)
+    return scan_piece_sse2(p, bound);
 #else
     return scan_piece_plain(p, bound);
 #endif
   }
 
  private:
-#if defined(__SSE2__)
+#if defined(__SSE2__) && SCRUTEXT_AVX2_WALKS
   bool wide_ = false;
 #endif
 };

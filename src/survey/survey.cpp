@@ -264,6 +264,16 @@ void check_utf8(Utf8Check *check, const unsigned char *p, size_t n, bool high) {
   if (check != nullptr && !check->failed() && (high || check->inside())) check->feed(p, n);
 }
 
+// What a batch walk of the first pass works in: the bit words of a
+// batch's blocks, the lines read off them, and a piece gathered apart.
+// 72 KB, too much for a small stack: it is made once for each walk.
+constexpr size_t kBatch = 4096;
+struct BatchBuffers {
+  BlockBits bits[kBatch / 64];
+  PieceScan lines[kBatch];
+  unsigned char piece[kSurveyLimit + kPieceReadPast] = {};
+};
+
 // The lines of an 8-bit file are taken where they lie in the file's
 // buffer, a batch at a time, read off the bit words of their bytes. A
 // piece too long for that, or one that runs on into the next block, is
@@ -271,14 +281,14 @@ void check_utf8(Utf8Check *check, const unsigned char *p, size_t n, bool high) {
 // its own. check, when given, learns whether the bytes are UTF-8.
 void survey_bytes(Run &r, InFile &f, PassLog &log, Utf8Check *check) {
   constexpr size_t kPiece = kSurveyLimit - 1;
-  constexpr size_t kBatch = 4096;
   static_assert(kPiece <= kPieceScanMax && InFile::kReadPast >= kPieceReadPast);
   static_assert(InFile::kReadPast >= 63 + kBlockReadPast);
   const PieceScanner scan;
   const BlockBitsMaker block_bits;
-  BlockBits bits[kBatch / 64];
-  PieceScan lines[kBatch];
-  unsigned char joined[kSurveyLimit + kPieceReadPast] = {};
+  const auto buffers = std::make_unique<BatchBuffers>();
+  BlockBits *const bits = buffers->bits;
+  PieceScan *const lines = buffers->lines;
+  unsigned char *const joined = buffers->piece;
   for (size_t avail; (avail = f.available()) > 0;) {
     const unsigned char *p = f.peek();
     const size_t n = avail < kBatch ? avail : kBatch;
@@ -313,13 +323,13 @@ void survey_bytes(Run &r, InFile &f, PassLog &log, Utf8Check *check) {
 // piece that the batches do not take whole is read as characters.
 void survey_chars(Run &r, InFile &f, PassLog &log) {
   constexpr size_t kPiece = kSurveyLimit - 1;
-  constexpr size_t kBatch = 4096;
   const PieceScanner scan;
   const BlockBitsMaker block_bits;
-  BlockBits bits[kBatch / 64];
-  PieceScan lines[kBatch];
   static_assert(kPieceReadPast >= Utf8Line::kWritePast + 1);
-  unsigned char piece[kSurveyLimit + kPieceReadPast] = {};
+  const auto buffers = std::make_unique<BatchBuffers>();
+  BlockBits *const bits = buffers->bits;
+  PieceScan *const lines = buffers->lines;
+  unsigned char *const piece = buffers->piece;
   for (size_t avail; (avail = f.available()) > 0;) {
     const unsigned char *p = f.peek();
     const size_t n = avail < kBatch ? avail : kBatch;
@@ -455,6 +465,10 @@ bool survey_in_parts(Run &r, const InFile &f, int64_t begin, bool chars, SurveyN
   }
   std::thread thread[kMaxParts];
   for (int k = 1; k < n; k++) {
+    if (!kThreads) {
+      survey_part(*part[k], chars, utf8 != nullptr);  // a build without threads reads it here
+      continue;
+    }
     try {
       thread[k] = std::thread(survey_part, std::ref(*part[k]), chars, utf8 != nullptr);
     } catch (const std::system_error &) {
