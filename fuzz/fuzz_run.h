@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/check.h"
+#include "report/textreport.h"
 #include "switches/switches.h"
 
 namespace scrutext::fuzz {

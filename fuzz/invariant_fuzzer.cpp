@@ -104,7 +104,7 @@ bool ends_with(const std::string &s, const std::string &suffix) {
 // The report after its file heading.
 std::string body(const CheckResult &res, const char *path) {
   char heading[64];
-  snprintf(heading, sizeof heading, kFileHeading, path);
+  snprintf(heading, sizeof heading, "\n\nFile: %s\n\n", path);  // as the text report heads a file
   if (!starts_with(res.out, heading)) fail("the report does not begin with the file heading", res.out.substr(0, 200));
   return res.out.substr(strlen(heading));
 }
@@ -266,7 +266,7 @@ void check_overview(const char *path, const FuzzCase &c) {
   int64_t total = -1;
   const std::vector<std::string> before = read_summary(body(over, path), counts, total);
   char checked[128];
-  snprintf(checked, sizeof checked, kSummaryChecked, over.checked_linecnt, over.linecnt,
+  snprintf(checked, sizeof checked, kCheckedLines, over.checked_linecnt, over.linecnt,
            over.linecnt - over.checked_linecnt);
   if (body(over, path).find(checked) == std::string::npos) fail("the summary's line counts are wrong");
 
@@ -277,7 +277,7 @@ void check_overview(const char *path, const FuzzCase &c) {
     sum += counts[k];
     if (counts[k] != seen[k])
       fail("a counter differs from the queries printed without -o",
-           std::string(kSummaryLabels[k]) + std::to_string(counts[k]) + " against " + std::to_string(seen[k]));
+           std::string(kKinds[k].label) + " " + std::to_string(counts[k]) + " against " + std::to_string(seen[k]));
   }
   if (total != sum) fail("TOTAL is not the sum of the counter lines");
   if (strip_queries(body(quiet, path), quiet.queries) != before)
