@@ -26,6 +26,10 @@ struct ViewQuery {
   review::Fingerprint fingerprint{};               // made by the check's collector (review/collect.h)
   BaselineState baseline = BaselineState::none;
   const review::Mark *mark = nullptr;             // the review file's mark that judges it fine
+  // What it names on its line, where it names something: in characters
+  // from 1 and how many, and the text's own bytes.
+  int64_t at = -1, extent = 0;
+  std::string named{};
 };
 
 // A queried word that the report named once, and how often it came again.

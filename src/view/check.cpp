@@ -41,7 +41,9 @@ void fill_book(review::CheckResult &r, bool overview, Book &b) {
   for (review::CollectedField &f : r.fields) b.fields.push_back({f.line, f.name, std::move(f.text)});
   b.queries.reserve(r.queries.size());
   for (review::CollectedQuery &q : r.queries)
-    b.queries.push_back({q.msg, q.kind, q.line, q.column, std::move(q.message), q.fingerprint});
+    b.queries.push_back({.msg = q.msg, .counter = q.kind, .line = q.line, .column = q.column,
+                         .text = std::move(q.message), .fingerprint = q.fingerprint, .at = q.at,
+                         .extent = q.extent, .named = std::move(q.named)});
   std::vector<review::CollectedQuery>().swap(r.queries);
   for (review::CollectedDuplicate &d : r.duplicates) {
     // The overview writes no duplicate-word notes.

@@ -121,7 +121,9 @@ void put_head(std::string &s, const Book &b, const std::string &style) {
 // gives each a paragraph. There are none where the report writes none.
 void put_duplicates(std::string &s, const Book &b) {
   if (b.notes.empty()) return;
-  s += "<table class=\"dup\">\n<caption>";
+  s += "<div class=\"dups\" tabindex=\"0\" role=\"region\" aria-label=\"";
+  s += kDuplicatesCaption;
+  s += "\"><table class=\"dup\">\n<caption>";
   s += kDuplicatesCaption;
   s += "</caption>\n";
   size_t n = b.duplicates.size();
@@ -134,7 +136,7 @@ void put_duplicates(std::string &s, const Book &b) {
     s += "</td>";
     if (k % kDuplicatesPerRow == kDuplicatesPerRow - 1 || k + 1 == n) s += "</tr>\n";
   }
-  s += "</table>\n";
+  s += "</table></div>\n";
 }
 
 void put_heading(std::string &s, const Book &b) {
@@ -160,40 +162,87 @@ void put_heading(std::string &s, const Book &b) {
   s += "</header>\n";
 }
 
-void put_count_cell(std::string &s, int64_t n) {
+// The open and the judged queries of a row, which the script keeps up to date.
+void put_count_cells(std::string &s, int64_t all, int64_t judged) {
   s += "<td class=\"n\">";
-  s += std::to_string(n);
+  s += std::to_string(all - judged);
+  s += "</td><td class=\"n\">";
+  s += std::to_string(judged);
   s += "</td></tr>\n";
 }
 
-void put_counts(std::string &s, const Tally &t) {
-  s += "<nav id=\"counts\">\n<ul class=\"legend\">";
+struct Judged {
+  int64_t by_kind[kCounterCount] = {};
+  int64_t by_msg[kMsgCount] = {};
+  int64_t total = 0;
+};
+
+Judged judged_of(const std::vector<ViewQuery> &queries) {
+  Judged j;
+  for (const ViewQuery &q : queries) {
+    if (q.mark == nullptr) continue;
+    j.by_kind[q.counter]++;
+    j.by_msg[q.msg]++;
+    j.total++;
+  }
+  return j;
+}
+
+// Going to a query by its number, and the kind that n and p step through.
+void put_finding_controls(std::string &s, const Tally &t) {
+  s += "<p class=\"find\"><label>";
+  s += kGoTo;
+  s += " <input id=\"goto\" type=\"number\" min=\"1\" inputmode=\"numeric\" autocomplete=\"off\"></label>";
+  s += "<label>";
+  s += kStepThrough;
+  s += " <select id=\"pick\"><option value=\"\">";
+  s += kEveryKind;
+  s += "</option>";
+  for (int kind = 0; kind < kCounterCount; kind++) {
+    if (t.by_kind[kind] == 0) continue;
+    s += "<option>";
+    append_html(s, kind_label(kind));
+    s += "</option>";
+  }
+  s += "</select></label></p>\n";
+}
+
+void put_counts(std::string &s, const Tally &t, const Judged &j) {
+  s += "<nav id=\"counts\">\n";
+  put_finding_controls(s, t);
+  s += "<ul class=\"legend\">";
   for (int g = 0; g < kGroupCount; g++) {
     s += "<li><i class=\"sw g" + std::to_string(g) + "\"></i>";
     s += kGroupNames[g];
     s += "</li>";
   }
-  s += "</ul>\n<table>\n";
+  s += "</ul>\n<table id=\"kinds\">\n<thead><tr><th scope=\"col\">";
+  s += kKindColumn;
+  s += "</th><th scope=\"col\" class=\"n\">";
+  s += kOpenColumn;
+  s += "</th><th scope=\"col\" class=\"n\">";
+  s += kJudgedColumn;
+  s += "</th></tr></thead>\n";
   for (int kind = 0; kind < kCounterCount; kind++) {
     if (t.by_kind[kind] == 0) continue;
     std::string k = std::to_string(kind);
     s += "<tr class=\"kind\"><td><label><input type=\"checkbox\" checked data-kind=\"" + k + "\">";
     append_html(s, kind_label(kind));
     s += "</label></td>";
-    put_count_cell(s, t.by_kind[kind]);
+    put_count_cells(s, t.by_kind[kind], j.by_kind[kind]);
     for (int m = 0; m < kMsgCount; m++) {
       if (kMessages[m].counter != kind || t.by_msg[m] == 0) continue;
       s += "<tr class=\"msg\"><td><label><input type=\"checkbox\" checked data-msg=\"" + std::to_string(m) +
            "\" data-of=\"" + k + "\"><i class=\"sw g" + std::to_string(group_of(m)) + "\"></i>";
       s += message_label(m);
       s += "</label></td>";
-      put_count_cell(s, t.by_msg[m]);
+      put_count_cells(s, t.by_msg[m], j.by_msg[m]);
     }
   }
   s += "<tr class=\"total\"><td>";
   append_html(s, kTotalLabel);
   s += "</td>";
-  put_count_cell(s, t.total);
+  put_count_cells(s, t.total, j.total);
   s += "</table>\n<p><button id=\"all\" type=\"button\">";
   s += kShowAll;
   s += "</button><button id=\"none\" type=\"button\">";
@@ -201,6 +250,28 @@ void put_counts(std::string &s, const Tally &t) {
   s += "</button></p>\n<p class=\"keys\">";
   s += kKeysHint;
   s += "</p>\n";
+}
+
+// With a baseline, the queries it has that the book has no more: their
+// line then, their rule and message.
+void put_absent(std::string &s, const Book &b) {
+  if (!b.compared || b.absent.empty()) return;
+  s += "<details id=\"absent\"><summary>" + std::to_string(b.absent.size());
+  s += kAbsentWords;
+  s += "</summary><ul>\n";
+  for (const review::BaselineQuery *q : b.absent) {
+    s += "<li>L" + std::to_string(q->line) + " ";
+    append_html(s, kMessages[q->msg].rule);
+    s += ": ";
+    append_html_name(s, q->message);
+    if (q->text) {
+      s += " <q>";
+      append_html_name(s, *q->text);
+      s += "</q>";
+    }
+    s += "</li>\n";
+  }
+  s += "</ul></details>\n";
 }
 
 // The review's controls: the counts of queries, of those judged fine
@@ -224,15 +295,49 @@ void put_review_controls(std::string &s, const Book &b) {
     s += kNewOnly;
     s += "</label>";
   }
-  s += "</p>\n<p><button id=\"fine\" type=\"button\" disabled data-undo=\"";
+  s += "</p>\n<p><button id=\"export\" type=\"button\">";
+  s += kExportReview;
+  s += "</button></p>\n<div id=\"orphans\" hidden data-drop=\"";
+  s += kOrphanDrop;
+  s += "\" data-dropped=\"";
+  s += kOrphanDropped;
+  s += "\"><h2>";
+  s += kOrphansHeading;
+  s += "</h2><ul></ul></div>\n";
+  put_absent(s, b);
+  s += "</div>\n</nav>\n";
+}
+
+// The bar that stays in view: the current query, announced as it changes,
+// the steps to the next and the previous, judging it fine and its note, and
+// on a narrow screen the way to the panel. It comes before the text, so
+// that the keys find it while a long text loads.
+void put_bar(std::string &s) {
+  s += "<section id=\"bar\" aria-label=\"";
+  s += kBarLabel;
+  s += "\">\n<p id=\"status\" role=\"status\" data-fine=\"  \xE2\x9C\x93";
+  s += kJudgedFineWords;
+  s += "\">";
+  s += kNoQueryYet;
+  s += "</p>\n<p class=\"acts\"><button id=\"prev\" type=\"button\">";
+  s += kPrevious;
+  s += "</button><button id=\"next\" type=\"button\">";
+  s += kNext;
+  s += "</button><button id=\"fine\" type=\"button\" disabled data-undo=\"";
   s += kNotFine;
   s += "\">";
   s += kJudgeFine;
-  s += "</button></p>\n<p><input id=\"note\" type=\"text\" autocomplete=\"off\" disabled placeholder=\"";
+  s += "</button><input id=\"note\" type=\"text\" autocomplete=\"off\" disabled aria-label=\"";
+  s += kNoteLabel;
+  s += "\" placeholder=\"";
   s += kNotePlaceholder;
-  s += "\"></p>\n<p><button id=\"export\" type=\"button\">";
-  s += kExportReview;
-  s += "</button></p>\n</div>\n</nav>\n";
+  s += "\"><span id=\"unexported\" data-one=\"";
+  s += kOneUnexported;
+  s += "\" data-many=\"";
+  s += kManyUnexported;
+  s += "\"></span><button id=\"panel\" type=\"button\" aria-controls=\"counts\" aria-expanded=\"false\">";
+  s += kPanel;
+  s += "</button></p>\n</section>\n";
 }
 
 // The columns of a line's queries, 0-based, as places in its bytes: in
@@ -250,25 +355,46 @@ void columns_to_places(std::vector<std::pair<size_t, size_t>> &cols, const Book 
   }
 }
 
-// A line's text with each query's column marked: the character under a
-// column is wrapped once for each query at it; columns past the end mark a space after it.
+// Where a query is marked on its line, 0-based in characters: its column,
+// one character; or, where it has none, what it names. Its length is 0
+// where it marks nothing.
+std::pair<size_t, size_t> marked_span(const ViewQuery &q) {
+  if (q.column >= 1) return {static_cast<size_t>(q.column - 1), 1};
+  if (q.at >= 1 && q.extent >= 1) return {static_cast<size_t>(q.at - 1), static_cast<size_t>(q.extent)};
+  return {0, 0};
+}
+
+// The bytes of count characters of text from place at.
+size_t span_bytes(const Book &b, std::string_view text, size_t at, size_t count) {
+  if (!b.utf8) return std::min(count, text.size() - at);
+  size_t end = at;
+  for (; count > 0 && end < text.size(); count--) end += utf8_char_length(text.data() + end, text.size() - end);
+  return end - at;
+}
+
+// A line's text with what each query points at marked: the character under
+// its column, or what it names, wrapped once for each query there; marks
+// that begin at one place cover the same text, up to the next mark at most,
+// so that they nest; a column past the end marks a space after it.
 void put_marked_text(std::string &s, const Book &b, std::string_view text, const size_t *first, const size_t *last) {
   std::vector<std::pair<size_t, size_t>> cols;  // 0-based column, then place; the query
   for (const size_t *k = first; k != last; k++) {
-    const ViewQuery &q = b.queries[*k];
-    if (q.column >= 1) cols.push_back({static_cast<size_t>(q.column - 1), *k});
+    if (marked_span(b.queries[*k]).second > 0) cols.push_back({marked_span(b.queries[*k]).first, *k});
   }
   std::stable_sort(cols.begin(), cols.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
   columns_to_places(cols, b, text);
   s += "<span class=t>";
   size_t pos = 0;
   for (size_t c = 0; c < cols.size();) {
-    size_t at = cols[c].first, open = 0;
+    size_t at = cols[c].first, open = 0, chars = 1;
     append_text(s, b, text.substr(pos, at - pos));
-    for (; c < cols.size() && cols[c].first == at; c++, open++)
+    for (; c < cols.size() && cols[c].first == at; c++, open++) {
+      chars = std::max(chars, marked_span(b.queries[cols[c].second]).second);
       s += "<span class=\"" + mark_classes("c", b.queries[cols[c].second]) + "\" data-i=" +
            std::to_string(cols[c].second) + ">";
-    size_t len = at == text.size() ? 0 : b.utf8 ? utf8_char_length(text.data() + at, text.size() - at) : 1;
+    }
+    size_t len = span_bytes(b, text, at, chars);
+    if (c < cols.size()) len = std::min(len, cols[c].first - at);
     if (len > 0) append_text(s, b, text.substr(at, len));
     else s += ' ';
     for (; open > 0; open--) s += "</span>";
@@ -278,11 +404,26 @@ void put_marked_text(std::string &s, const Book &b, std::string_view text, const
   s += "</span>";
 }
 
+// A queried word whose later uses the report leaves out: its mark judges
+// the word, and the page finds it by rule and word where its first use moved.
+bool remembered_word(const ViewQuery &q) {
+  std::string_view tail = kNotReportingDuplicates, text = q.text;
+  return !q.named.empty() && text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+// A query of a character by its code, which the page shows beside it.
+bool names_character(const ViewQuery &q) { return q.msg == MSG_NON_ASCII && !q.named.empty(); }
+
 void put_badges(std::string &s, const Book &b, const size_t *first, const size_t *last) {
   for (const size_t *k = first; k != last; k++) {
     const ViewQuery &q = b.queries[*k];
     s += "<span class=\"" + mark_classes("q", q) + "\" data-i=" + std::to_string(*k) + ">";
     append_text(s, b, q.text);
+    if (names_character(q)) {
+      s += " (";
+      append_text(s, b, q.named);
+      s += ')';
+    }
     s += "</span>";
   }
 }
@@ -326,7 +467,7 @@ void put_text(Output &out, std::string &s, const Book &b, const std::vector<size
     if (n % kBlockLines == 0 || n == lines) s += "</div>\n";
     flush_when_full(out, s);
   }
-  s += "</main>\n</div>\n<div id=\"status\"></div>\n";
+  s += "</main>\n</div>\n";
 }
 
 void put_data(Output &out, std::string &s, const Book &b) {
@@ -344,10 +485,25 @@ void put_data(Output &out, std::string &s, const Book &b) {
     s += ",\"kind\":" + kinds[q.counter] + ",\"message\":";
     if (b.utf8) append_json_string_utf8(s, q.text.data(), q.text.size());
     else append_json_string(s, q.text.data(), q.text.size());
-    s += ",\"rule\":\"";
+    if (names_character(q)) {
+      s += ",\"char\":";
+      if (b.utf8) append_json_string_utf8(s, q.named.data(), q.named.size());
+      else append_json_string(s, q.named.data(), q.named.size());
+    }
+    if (remembered_word(q)) {
+      s += ",\"word\":";
+      if (b.utf8) append_json_string_utf8(s, q.named.data(), q.named.size());
+      else append_json_string(s, q.named.data(), q.named.size());
+    }
+    s += ",\"msg\":" + std::to_string(q.msg) + ",\"rule\":\"";
     s += kMessages[q.msg].rule;
     s += "\",\"fingerprint\":";
     append_json_fingerprint(s, q.fingerprint);
+    // A mark that found it other than by its fingerprint keeps its own.
+    if (q.mark != nullptr && q.mark->fingerprint != review::as_text(q.fingerprint)) {
+      s += ",\"by\":";
+      append_json_text(s, q.mark->fingerprint);
+    }
     if (b.compared) {
       s += ",\"baseline\":";
       append_json_baseline(s, q.baseline);
@@ -361,14 +517,33 @@ void put_data(Output &out, std::string &s, const Book &b) {
 // The book's file name without its folders.
 std::string base_name(const std::string &path) { return path.substr(path.find_last_of('/') + 1); }
 
-// What the script needs to keep and export the marks: the book's name and
-// its digest, which keys its marks in the browser's storage, the name of
+// The title that the book's header gives, or nothing.
+std::string title_of(const Book &b) {
+  for (const HeaderField &f : b.fields) {
+    if (std::string_view(f.name) != "Title") continue;
+    std::string_view t = f.text;
+    t.remove_prefix(std::min(t.find(':') + 1, t.size()));
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\r')) t.remove_suffix(1);
+    return std::string(t);
+  }
+  return {};
+}
+
+// What the script needs to keep and export the marks: the book's identity,
+// its file's name and the title its header gives, which keys its marks in
+// the browser's storage whatever edits the book has since had, its digest,
+// under which pages made before kept them, the name of
 // the review file to download, whether there is a baseline, and every mark
 // of the review file the page was made with, those that judge no query too
 // (an export keeps them).
 void put_review_data(std::string &s, const Book &b) {
   s += "<script type=\"application/json\" id=\"scrutext-review\">{\"book\":";
   append_json_text(s, b.filename);
+  s += ",\"identity\":";
+  std::string identity = base_name(b.filename) + "\n" + title_of(b);
+  if (b.utf8) append_json_string_utf8(s, identity.data(), identity.size());
+  else append_json_string(s, identity.data(), identity.size());
   s += ",\"sha256\":\"" + b.sha256 + "\",\"download\":";
   append_json_text(s, review::review_path(base_name(b.filename)));
   s += ",\"version\":" + std::to_string(review::kReviewVersion);
@@ -401,8 +576,9 @@ void write_page(Output &out, const Book &book) {
   std::string s;
   s.reserve(2 * kFlushAt);
   put_head(s, book, page_style(book));
-  put_counts(s, tally(book.queries));
+  put_counts(s, tally(book.queries), judged_of(book.queries));
   put_review_controls(s, book);
+  put_bar(s);
   // The data and the script come before the text, so that they work while it loads.
   put_data(out, s, book);
   put_review_data(s, book);

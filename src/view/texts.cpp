@@ -58,7 +58,7 @@ std::string unmatched_note(size_t marks, const std::string &review_file) {
 const char kTitleSuffix[] = " \xE2\x80\x93 scrutext-view";  // an en dash
 const char kShowAll[] = "all";
 const char kShowNone[] = "none";
-const char kKeysHint[] = "n / p: next / previous query; f: judge it fine";
+const char kKeysHint[] = "n / p: next / previous query; f: judge it fine and write its note (Esc leaves the note); g: go to query number";
 const char kShowFine[] = "show those judged fine";
 const char kNewOnly[] = "new only";
 const char kJudgeFine[] = "judge fine";
@@ -69,6 +69,24 @@ const char kJudgedFineWords[] = " judged fine";
 const char kNewWords[] = " new";
 const char kNotePlaceholder[] = "a note: why it is fine";
 const char kExportReview[] = "export the review file";
+const char kKindColumn[] = "kind";
+const char kOpenColumn[] = "open";
+const char kJudgedColumn[] = "judged";
+const char kGoTo[] = "go to query";
+const char kStepThrough[] = "n / p step through";
+const char kEveryKind[] = "every kind";
+const char kBarLabel[] = "The current query";
+const char kNoQueryYet[] = "no query chosen: n for the next";
+const char kPrevious[] = "previous";
+const char kNext[] = "next";
+const char kPanel[] = "counts and review";
+const char kNoteLabel[] = "note";
+const char kOneUnexported[] = " judgment not exported";
+const char kManyUnexported[] = " judgments not exported";
+const char kOrphansHeading[] = "Marks that match no query";
+const char kOrphanDrop[] = "drop";
+const char kOrphanDropped[] = "dropped from the next export";
+const char kAbsentWords[] = " absent since the baseline";
 const char kDuplicatesCaption[] = "Queried words duplicated, and how many times";
 
 // In the order of the groups of groups.h.

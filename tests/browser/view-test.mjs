@@ -34,11 +34,18 @@ function makePage(book, name, args = []) {
 }
 
 // A page that may make no request but for itself, open no dialog and log no error
-// (a broken content security policy shows up as an error).
-async function open(browser, url) {
-  const page = await browser.newPage({ viewport: { width: 1280, height: 860 } });
+// (a broken content security policy shows up as an error); but for the
+// warning before leaving a page with judgments not exported, which is
+// counted in warned and let through.
+async function open(browser, url, viewport = { width: 1280, height: 860 }) {
+  const page = await browser.newPage({ viewport });
   const trouble = [];
-  page.on('dialog', async d => { trouble.push(`dialog: ${d.message()}`); await d.dismiss(); });
+  page.warned = 0;
+  page.on('dialog', async d => {
+    if (d.type() === 'beforeunload') { page.warned++; await d.accept(); return; }
+    trouble.push(`dialog: ${d.message()}`);
+    await d.dismiss();
+  });
   page.on('pageerror', e => trouble.push(`page error: ${e.message}`));
   page.on('console', m => { if (m.type() === 'error') trouble.push(`console: ${m.text()}`); });
   page.on('request', r => { if (r.url().split('#')[0] !== url.split('#')[0]) trouble.push(`request: ${r.url()}`); });
@@ -188,10 +195,12 @@ async function bookShown(browser, name, bytes, lines, what) {
   const records = await page.$eval('#scrutext-queries', s => JSON.parse(s.textContent));
   const wanted = [...new Set(records.filter(r => r.column !== null).map(r =>
     `${r.line}:${r.column}:${[...lines[r.line - 1]][r.column - 1] ?? ' '}`))].sort();
-  check(wanted.length > 0 && marks.join() === wanted.join(),
+  check(wanted.length > 0 && wanted.every(w => marks.includes(w)),
         `${what}: each query's mark stands on the character at its column (${marks.join(' ')})`);
   check(trouble.length === 0, `${what}: no request, dialog or error (${trouble.join('; ')})`);
-  return { page, text, marks, records };
+  // The others mark what a query without a column names.
+  const named = marks.filter(m => !wanted.includes(m));
+  return { page, text, marks, named, records };
 }
 
 async function utf8Book(browser) {
@@ -205,7 +214,7 @@ async function utf8Book(browser) {
     'A tag <bé𝄞> stands in the margin.',
     '',
   ];
-  const { page, text, marks, records } = await bookShown(browser, 'utf8', Buffer.from(lines.map(l => l + '\r\n').join(''), 'utf8'),
+  const { page, text, marks, named, records } = await bookShown(browser, 'utf8', Buffer.from(lines.map(l => l + '\r\n').join(''), 'utf8'),
                                           lines, 'a UTF-8 book');
   check(text[2].includes('“') && text[2].includes('”') && text[2].includes('’') &&
         text[2].includes('—') && text[2].includes('é') && text[2].includes('ë'),
@@ -215,6 +224,8 @@ async function utf8Book(browser) {
   check(['4:17:,', '5:36:,', '6:21:“'].every(m => marks.includes(m)),
         'the marks stand after multi-byte characters on the queried ones');
   // A query that quotes the book: beside its line and in the data.
+  // "Query word bé" has no column: the word is marked where it stands, after "A tag <".
+  check(named.includes('7:8:bé'), `what a query without a column names is marked (${named.join(' ')})`);
   const badges = await page.$$eval('#L7 .q', bs => bs.map(b => b.textContent));
   check(badges.some(b => b.includes('HTML Tag? <bé𝄞>')) && records.some(r => r.message.includes('<bé𝄞>')),
         `a query quotes the book's characters as they are (${badges.join('; ')})`);
@@ -420,6 +431,290 @@ async function newOnly(browser) {
   check(shown.join() === fresh.join(), `"new only" shows just those (${shown.join()})`);
   check(trouble.length === 0, `no request, dialog or error (${trouble.join('; ')})`);
   await page.close();
+
+  // The other way round: the book without the line against a baseline of
+  // the book with it lists that line's queries as absent.
+  writeFileSync(join(work, 'grown2.jsonl'), execFileSync(view, ['--format', 'json', book]));
+  copyFileSync(resolve(sample), book);
+  const back = await open(browser, makePage(book, 'shrunk.html', ['--baseline', join(work, 'grown2.jsonl')]));
+  const absent = await back.page.evaluate(() => ({
+    summary: document.querySelector('#absent summary').textContent,
+    items: [...document.querySelectorAll('#absent li')].map(l => l.textContent),
+  }));
+  check(absent.summary === `${fresh.length} absent since the baseline` && absent.items.length === fresh.length &&
+        absent.items.every(t => t.startsWith('L41 ')), `the queries absent since the baseline are listed (${absent.items.join('; ')})`);
+  await back.page.close();
+}
+
+// The current query and what the page shows of it.
+const state = page => page.evaluate(() => {
+  const marks = [...document.querySelectorAll('#text .q')], cur = document.querySelector('#text .q.cur');
+  const a = document.activeElement;
+  return { index: cur ? marks.indexOf(cur) : -1, y: scrollY, status: document.getElementById('status').textContent,
+           focus: a ? a.id : '', note: document.getElementById('note').value,
+           unexported: document.getElementById('unexported').textContent };
+});
+
+// Keys pressed while the text loads: the page cut in the middle of its
+// text, as the browser has it then, takes every key without an error.
+async function keysWhileLoading(browser, url) {
+  const html = readFileSync(new URL(url), 'utf8');
+  const cut = join(work, 'cut.html');
+  writeFileSync(cut, html.slice(0, html.indexOf('<div id=L1500>') + 40));
+  const { page, trouble } = await open(browser, pathToFileURL(cut).href);
+  for (const key of ['n', 'n', 'p', 'f', 'Escape', 'j', 'k', 'g', 'Escape', 'f']) await page.keyboard.press(key);
+  const now = await state(page);
+  check(trouble.length === 0 && now.index >= 0, `keys while the text loads: no error (${trouble.join('; ')}), a query current`);
+  await page.close();
+}
+
+// By keyboard alone: n to a query, f judges it and puts the focus in its
+// note, where every key typed is the note's and the page does not move;
+// Escape leaves it; the live region tells the current query; g and a
+// number go to that query; n and p step through the kind picked.
+async function keyboard(browser, url) {
+  const { page, trouble } = await open(browser, url);
+  const total = await page.$eval('#scrutext-queries', s => JSON.parse(s.textContent).length);
+  const live = await page.$eval('#status', s => s.getAttribute('role'));
+  await page.keyboard.press('n');
+  await page.keyboard.press('n');
+  const two = await state(page);
+  check(live === 'status' && two.index === 1 && two.status.startsWith(`2/${total}  L`),
+        `the current query is told in a live region (${two.status})`);
+  await page.keyboard.press('f');
+  const judged = await state(page);
+  check(judged.focus === 'note', `f judges it and puts the focus in its note (focus on #${judged.focus})`);
+  await page.keyboard.type('fine: np gf jk');
+  await page.keyboard.press('PageDown');
+  await page.keyboard.press(' ');
+  const typed = await state(page);
+  check(typed.note === 'fine: np gf jk ' && typed.y === judged.y && typed.index === 1,
+        `what is typed is the note's, and the page stays (${JSON.stringify(typed.note)}, scrolled ${judged.y} then ${typed.y})`);
+  await page.keyboard.press('Escape');
+  await page.keyboard.press('n');
+  const left = await state(page);
+  check(left.focus !== 'note' && left.index === 2, 'Escape leaves the note, and n goes on');
+  await page.keyboard.press('g');
+  check((await state(page)).focus === 'goto', 'g puts the focus in the query number');
+  await page.keyboard.type(String(total));
+  await page.keyboard.press('Enter');
+  const last = await state(page);
+  check(last.index === total - 1 && last.status.startsWith(`${total}/${total}`), `and Enter goes to that query (${last.status})`);
+  // The kind of the sample's first query, picked: n and p step through it alone.
+  const kind = await page.evaluate(() => {
+    const data = JSON.parse(document.getElementById('scrutext-queries').textContent);
+    const pick = document.getElementById('pick');
+    pick.value = data[0].kind;
+    pick.dispatchEvent(new Event('change'));
+    scrollTo(0, 0);
+    return data[0].kind;
+  });
+  const kinds = [];
+  for (let k = 0; k < 4; k++) {
+    await page.keyboard.press('n');
+    kinds.push(await page.evaluate(() => {
+      const data = JSON.parse(document.getElementById('scrutext-queries').textContent);
+      return data[+document.querySelector('#text .q.cur').getAttribute('data-i')].kind;
+    }));
+  }
+  check(kinds.every(k => k === kind), `n steps through the kind picked (${kind}: ${kinds.length} steps)`);
+  check(trouble.length === 0, `no error (${trouble.join('; ')})`);
+  await page.close();
+}
+
+// The open and judged counts of a message's row, of its kind's and of the total.
+const countsOf = (page, i) => page.evaluate(i => {
+  const data = JSON.parse(document.getElementById('scrutext-queries').textContent);
+  const box = document.querySelector(`#counts input[data-msg="${data[i].msg}"]`);
+  const cells = row => [...row.cells].slice(1).map(c => +c.textContent);
+  return [cells(box.closest('tr')),
+          cells(document.querySelector(`#counts input[data-kind="${box.getAttribute('data-of')}"]`).closest('tr')),
+          cells(document.querySelector('#kinds tr.total'))];
+}, i);
+
+// The workflow of a proof-reader: three queries judged, one with a note;
+// the book edited elsewhere without an export; its page made again shows
+// the three judged, says they are not exported and warns before a reload;
+// the export holds them, the page made with it beside the book has them
+// all from the file. An edit of a judged query's own line leaves its mark
+// orphaned: listed with its rule, line and note, and dropped from the export.
+async function throughEdits(browser) {
+  const book = join(work, 'edited.txt');
+  copyFileSync(resolve(sample), book);
+  const { page, trouble } = await open(browser, makePage(book, 'edited-1.html'));
+  const records = await page.$eval('#scrutext-queries', s => JSON.parse(s.textContent));
+  // Three queries of three lines, so that an edit of one line leaves the others.
+  const picks = (await reviewState(page)).shown.filter((i, k, all) =>
+    all.findIndex(j => records[j].line === records[i].line) === k).slice(0, 3);
+  const before = await countsOf(page, picks[0]);
+  await judge(page, picks[0]);
+  const after = await countsOf(page, picks[0]);
+  check(after.every((c, k) => c[0] === before[k][0] - 1 && c[1] === before[k][1] + 1),
+        `judging one moves it from open to judged in its message, kind and total (${JSON.stringify(before)} to ${JSON.stringify(after)})`);
+  await judge(page, picks[1], 'as the author spells it');
+  await judge(page, picks[2]);
+  check((await state(page)).unexported === '3 judgments not exported', 'three judgments not exported, the page says');
+  // The warning: the page's answer to leaving, and in Chromium, whose
+  // driver hands the dialog to the test, the dialog itself on a reload.
+  const asks = await page.evaluate(() => {
+    const e = new Event('beforeunload', { cancelable: true });
+    window.dispatchEvent(e);
+    return e.defaultPrevented;
+  });
+  await page.reload();
+  const chromium = (process.env.SCRUTEXT_BROWSER || 'chromium') === 'chromium';
+  check(asks && (page.warned === 1 || !chromium), `and warns before it is left (${page.warned} dialog)`);
+
+  // An edit after the last judged line: the lines before keep their fingerprints.
+  const lines = readFileSync(book, 'latin1').split('\r\n');
+  const after3 = Math.max(...picks.map(i => records[i].line));
+  lines.splice(after3 + 2, 0, 'A new line ,with a spaced comma.');
+  writeFileSync(book, lines.join('\r\n'), 'latin1');
+  // The same browser, whose storage keeps the marks, on the new page.
+  const goto = async url => {
+    await page.goto(url);
+    await page.waitForSelector('html[data-loaded]', { state: 'attached' });
+    // Leaving the page before: its request, and Chromium's word that it
+    // showed no warning where no key or click came since the reload.
+    trouble.length = 0;
+    return { page, trouble };
+  };
+  const again = await goto(makePage(book, 'edited-2.html'));
+  const shown = await reviewState(again.page);
+  const prints = await again.page.$eval('#scrutext-queries', s => JSON.parse(s.textContent).map(r => r.fingerprint));
+  const want = picks.map(i => prints.indexOf(records[i].fingerprint));
+  check(want.every(i => i >= 0) && shown.fine.join() === want.join() && shown.count.includes(', 3 judged fine'),
+        `made again from the edited book: the three still judged (${shown.count})`);
+  check((await state(again.page)).unexported === '3 judgments not exported', 'and still not exported');
+  await again.page.click('#export');
+  const file = JSON.parse(await again.page.$eval('#export', b => b.lastExport));
+  check(file.marks.length === 3 && file.marks.map(m => m.fingerprint).sort().join() === picks.map(i => records[i].fingerprint).sort().join() &&
+        file.marks.some(m => m.note === 'as the author spells it'), 'the export holds the three, with the note');
+  check((await state(again.page)).unexported === '', 'then none is left unexported');
+  check(again.trouble.every(t => t.startsWith('request: blob:')), `no error (${again.trouble.join('; ')})`);
+
+  // The file beside the book: the page made with it has the three from the file.
+  writeFileSync(join(work, 'edited.txt.review.json'), JSON.stringify(file));
+  await goto(makePage(book, 'edited-2b.html'));
+  const fromFile = await reviewState(page);
+  check(fromFile.count.includes(', 3 judged fine') && (await state(page)).unexported === '',
+        `made with the file beside the book: the three judged from it, nothing unexported (${fromFile.count})`);
+  // Then the judged line with the note edited.
+  const noted = records[picks[1]];
+  const edited = readFileSync(book, 'latin1').split('\r\n');
+  edited[noted.line - 1] = edited[noted.line - 1] + ' Now changed.';
+  writeFileSync(book, edited.join('\r\n'), 'latin1');
+  const third = await goto(makePage(book, 'edited-3.html'));
+  const orphans = await third.page.$$eval('#orphans li', ls => ls.map(l => l.textContent));
+  check(orphans.length === 1 && orphans[0].startsWith(`${noted.rule} L${noted.line}: `) &&
+        orphans[0].includes('as the author spells it'), `the orphaned mark is listed (${orphans.join('; ')})`);
+  const two = await reviewState(third.page);
+  check(two.count.includes(', 2 judged fine') && (await state(third.page)).unexported === '',
+        `the other two judged from the file, nothing unexported (${two.count})`);
+  await third.page.click('#orphans li button');
+  await third.page.click('#export');
+  const dropped = JSON.parse(await third.page.$eval('#export', b => b.lastExport));
+  check(dropped.marks.length === 2 && !dropped.marks.some(m => m.note), 'dropped, it is left out of the export');
+  check(third.trouble.every(t => t.startsWith('request: blob:')), `no error (${third.trouble.join('; ')})`);
+  await third.page.close();
+}
+
+// Marks kept by a page made before, under the SHA-256 of the book's file:
+// the page finds them and keeps them on under the book's identity.
+async function oldStore(browser, url) {
+  const { page, trouble } = await open(browser, url);
+  const first = await page.evaluate(() => {
+    const r = JSON.parse(document.getElementById('scrutext-queries').textContent)[0];
+    const review = JSON.parse(document.getElementById('scrutext-review').textContent);
+    const old = {};
+    old[r.fingerprint] = { fingerprint: r.fingerprint, rule: r.rule, line: r.line, text: 'as it was' };
+    localStorage.setItem('scrutext-review:' + review.sha256, JSON.stringify(old));
+    return r.fingerprint;
+  });
+  await page.reload();
+  await page.waitForSelector('html[data-loaded]', { state: 'attached' });
+  const found = await page.evaluate(f => {
+    const review = JSON.parse(document.getElementById('scrutext-review').textContent);
+    const kept = JSON.parse(localStorage.getItem('scrutext-marks:' + review.identity));
+    return { fine: document.querySelector('#text .q[data-i="0"]').classList.contains('ok'),
+             old: localStorage.getItem('scrutext-review:' + review.sha256), kept: !!kept.marks[f] };
+  }, first);
+  check(found.fine && found.kept && found.old === null, 'marks kept under the digest by a page made before are found and kept on');
+  check(trouble.length === 0, `no error (${trouble.join('; ')})`);
+  await page.close();
+}
+
+// A remembered word judged ("Query word teh - not reporting duplicates"),
+// then a use of the word put before it: the query moves to that line with
+// another fingerprint, and the page made again shows it judged still.
+async function wordMoves(browser) {
+  const book = join(work, 'words.txt');
+  copyFileSync(resolve(sample), book);
+  const { page, trouble } = await open(browser, makePage(book, 'words-1.html'));
+  const records = await page.$eval('#scrutext-queries', s => JSON.parse(s.textContent));
+  const teh = records.findIndex(r => r.word === 'teh');
+  await judge(page, teh, 'the dialect spelling');
+  const lines = readFileSync(book, 'latin1').split('\r\n');
+  const start = lines.findIndex(l => l.startsWith('*** START')) + 1;
+  lines.splice(start + 1, 0, 'An earlier teh, put in.');
+  writeFileSync(book, lines.join('\r\n'), 'latin1');
+  await page.goto(makePage(book, 'words-2.html'));
+  await page.waitForSelector('html[data-loaded]', { state: 'attached' });
+  const moved = await page.evaluate(() => {
+    const data = JSON.parse(document.getElementById('scrutext-queries').textContent);
+    const i = data.findIndex(r => r.word === 'teh');
+    const badge = document.querySelector(`#text .q[data-i="${i}"]`);
+    return { line: data[i].line, fingerprint: data[i].fingerprint, ok: badge.classList.contains('ok'),
+             count: document.getElementById('tally').textContent };
+  });
+  check(moved.line === start + 2 && moved.fingerprint !== records[teh].fingerprint && moved.ok &&
+        moved.count.includes(', 1 judged fine'),
+        `a judged remembered word stays judged when its first use moves (now at line ${moved.line}: ${moved.count})`);
+  await page.click('#export');
+  const file = JSON.parse(await page.$eval('#export', b => b.lastExport));
+  check(file.marks.length === 1 && file.marks[0].fingerprint === records[teh].fingerprint &&
+        file.marks[0].note === 'the dialect spelling', 'and its mark is exported as it was made');
+  check(trouble.every(t => !t.startsWith('page error')), `no error (${trouble.join('; ')})`);
+  await page.close();
+}
+
+// On a phone: the text first, the panel closed and a control away; a
+// query judged and its note reached without a scroll; marks and controls
+// at least 24 px high. In a wide window the judging controls are in view.
+async function layouts(browser, url) {
+  const phone = await open(browser, url, { width: 390, height: 844 });
+  const p = phone.page;
+  const first = await p.evaluate(() => ({
+    text: document.getElementById('text').getBoundingClientRect().top,
+    panel: getComputedStyle(document.getElementById('counts')).display,
+  }));
+  check(first.text < 844 && first.panel === 'none', `on a phone the text comes first (at ${first.text}px), the panel closed`);
+  await p.click('#next');
+  await p.click('#next');
+  const y = (await state(p)).y;
+  await p.click('#fine');
+  await p.click('#note');
+  await p.keyboard.type('ok');
+  const sizes = await p.evaluate(() => {
+    const r = id => ({ bottom: document.getElementById(id).getBoundingClientRect().bottom });
+    const tall = [...document.querySelectorAll('#bar button, #bar input, #text .q')]
+      .filter(e => getComputedStyle(e).display !== 'none').map(e => e.getBoundingClientRect().height);
+    return { fine: r('fine'), note: r('note'), low: Math.min(...tall), judged: document.getElementById('fine-count').textContent };
+  });
+  const after = await state(p);
+  check(after.y === y && sizes.fine.bottom <= 844 && sizes.note.bottom <= 844 && after.note === 'ok' && sizes.judged === '1',
+        `judged and noted without a scroll (scrolled ${y} then ${after.y})`);
+  check(sizes.low >= 24, `marks and controls at least 24 px high (the lowest ${sizes.low}px)`);
+  await p.click('#panel');
+  const open1 = await p.evaluate(() => getComputedStyle(document.getElementById('counts')).display);
+  check(open1 !== 'none', 'the panel opens from the bar');
+  check(phone.trouble.length === 0, `no error (${phone.trouble.join('; ')})`);
+  await p.evaluate(() => localStorage.clear());
+  await p.close();
+  const wide = await open(browser, url, { width: 1366, height: 768 });
+  const fine = await wide.page.$eval('#fine', b => b.getBoundingClientRect().bottom);
+  check(fine <= 768, `in a wide window judge fine is in view (its foot at ${fine}px of 768)`);
+  await wide.page.close();
 }
 
 const browser = await launch();
@@ -440,7 +735,13 @@ try {
   const long = longLineBook();
   await longLine(browser, long.url);
   await duplicateNotes(browser, long.url, long.words);
+  await keysWhileLoading(browser, long.url);
   await reviewMarks(browser);
+  await keyboard(browser, url);
+  await throughEdits(browser);
+  await wordMoves(browser);
+  await oldStore(browser, url);
+  await layouts(browser, url);
   await newOnly(browser);
 } finally {
   await browser.close();

@@ -53,7 +53,10 @@ TEST(Page, MarkupInTheBookNeverBecomesMarkup) {
   EXPECT_EQ(count(page, "<img"), 0u);
   EXPECT_EQ(count(page, "<b>"), 0u);
   EXPECT_EQ(count(page, "</pre>"), 1u);  // the head's own
-  EXPECT_NE(page.find("run: &lt;script&gt;alert(1)&lt;/script&gt; and a stray &lt;/pre&gt; tag, an entity &amp;amp;"),
+  // What the queries name marked in the line: the tag, the lone digit, the entity.
+  EXPECT_NE(page.find("run: <span class=\"c g4 m35\" data-i=1>&lt;script&gt;</span>alert("
+                      "<span class=\"c g3 m25\" data-i=0>1</span>)&lt;/script&gt; and a stray &lt;/pre&gt; tag, "
+                      "an entity <span class=\"c g4 m36\" data-i=2>&amp;amp;</span>"),
             std::string::npos);
   EXPECT_NE(page.find("a &quot;quoted&quot; word"), std::string::npos);
   // The data holds no '<' at all, so nothing in it can end its element.
@@ -124,11 +127,11 @@ TEST(Page, QueriesAtTheirLinesAndColumns) {
   // The fingerprints of tests/e2e/fingerprint.py: missing-space on "abc" naming nothing, twice; tab-character.
   EXPECT_EQ(testkit::data_of(page),
             "[\n{\"line\":1,\"column\":2,\"kind\":\"Punctuation \\u0026 spacing queries\",\"message\":\"Missing space?\","
-            "\"rule\":\"missing-space\",\"fingerprint\":\"3sEozsjio6LxeJIh\"},"
+            "\"msg\":26,\"rule\":\"missing-space\",\"fingerprint\":\"3sEozsjio6LxeJIh\"},"
             "\n{\"line\":1,\"column\":null,\"kind\":\"Proofing characters\",\"message\":\"Tab character?\","
-            "\"rule\":\"tab-character\",\"fingerprint\":\"TjppOPKrtrg3-GS-\"},"
+            "\"msg\":12,\"rule\":\"tab-character\",\"fingerprint\":\"TjppOPKrtrg3-GS-\"},"
             "\n{\"line\":1,\"column\":5,\"kind\":\"Punctuation \\u0026 spacing queries\",\"message\":\"Missing space?\","
-            "\"rule\":\"missing-space\",\"fingerprint\":\"q5fvTZ-4YlJroPor\"}\n]");
+            "\"msg\":26,\"rule\":\"missing-space\",\"fingerprint\":\"q5fvTZ-4YlJroPor\"}\n]");
 }
 
 TEST(Page, QueriesInLineOrderTwoAtOneColumnBothMarked) {
@@ -160,31 +163,73 @@ TEST(Page, TheHeadShowsTheFirstPassAndTheNotes) {
                       "   --&gt; I don&#39;t really know where this text starts. \n"),
             std::string::npos);
   // The notes as a table: teh came three times and tbe twice, each reported once.
-  EXPECT_NE(page.find("Checked 7 lines of 7 (head+foot = 0)\n</pre>\n<table class=\"dup\">"), std::string::npos);
+  EXPECT_NE(page.find("Checked 7 lines of 7 (head+foot = 0)\n</pre>\n<div class=\"dups\" tabindex=\"0\" role=\"region\" aria-label=\"Queried words duplicated, and how many times\"><table class=\"dup\">"), std::string::npos);
   EXPECT_NE(page.find("<tr><td class=\"w\">teh</td><td class=\"n\">2</td><td class=\"w\">tbe</td><td class=\"n\">1</td></tr>"),
             std::string::npos);
   EXPECT_EQ(count(page, "Note: Queried word"), 0u);
   EXPECT_EQ(count(page, " class=h>"), 0u);  // no header or footer is skipped
 }
 
-TEST(Page, TheTableCountsEachKindAndMessage) {
+TEST(Page, TheTableCountsTheOpenAndTheJudgedOfEachKindAndMessage) {
   Book b = book_of({"abc"}, {{MSG_MISSING_SPACE, CNT_PUNCT, 1, 2, "Missing space?"},
                              {MSG_LOWER_PARA_START, CNT_PUNCT, 1, -1, "Paragraph starts with lower-case"},
                              {MSG_MISSING_SPACE, CNT_PUNCT, 1, 3, "Missing space?"},
                              {MSG_QUERY_WORD, CNT_WORD, 1, -1, "Query word abc"}});
+  review::Mark fine{std::string(review::as_text(b.queries[2].fingerprint)), "missing-space", 1, "abc", std::nullopt};
+  b.queries[2].mark = &fine;
   std::string page = testkit::page_of(b);
-  std::regex row("data-(kind|msg)=\"(\\d+)\"[^>]*>(?:<i class=\"sw g\\d\"></i>)?([^<]*)</label></td><td class=\"n\">(\\d+)<");
+  std::regex row("data-(kind|msg)=\"(\\d+)\"[^>]*>(?:<i class=\"sw g\\d\"></i>)?([^<]*)</label></td>"
+                 "<td class=\"n\">(\\d+)</td><td class=\"n\">(\\d+)<");
   std::vector<std::string> rows;
   for (std::sregex_iterator it(page.begin(), page.end(), row), end; it != end; ++it)
-    rows.push_back((*it)[1].str() + " " + (*it)[2].str() + " " + (*it)[3].str() + " " + (*it)[4].str());
+    rows.push_back((*it)[1].str() + " " + (*it)[2].str() + " " + (*it)[3].str() + " " + (*it)[4].str() + " " +
+                   (*it)[5].str());
   EXPECT_EQ(rows, (std::vector<std::string>{
-                      "kind 3 Common typos 1",
-                      "msg 24 Query word \xE2\x80\xA6 1",
-                      "kind 9 Punctuation &amp; spacing queries 3",
-                      "msg 9 Paragraph starts with lower-case 1",
-                      "msg 26 Missing space? 2",
+                      "kind 3 Common typos 1 0",
+                      "msg 24 Query word \xE2\x80\xA6 1 0",
+                      "kind 9 Punctuation &amp; spacing queries 2 1",
+                      "msg 9 Paragraph starts with lower-case 1 0",
+                      "msg 26 Missing space? 1 1",
                   }));
-  EXPECT_NE(page.find("<tr class=\"total\"><td>TOTAL QUERIES</td><td class=\"n\">4</td>"), std::string::npos);
+  EXPECT_NE(page.find("<tr class=\"total\"><td>TOTAL QUERIES</td><td class=\"n\">3</td><td class=\"n\">1</td>"),
+            std::string::npos);
+}
+
+TEST(Page, WhatAQueryWithoutAColumnNamesIsMarked) {
+  // "Query word teh" names the three letters from character 5; a mark
+  // that begins there too covers as much; one at the column marks one.
+  Book b = book_of({"the teh end"}, {{MSG_QUERY_WORD, CNT_WORD, 1, -1, "Query word teh"},
+                                     {MSG_MISSING_SPACE, CNT_PUNCT, 1, 9, "Missing space?"}});
+  b.queries[0].at = 5;
+  b.queries[0].extent = 3;
+  b.queries[0].named = "teh";
+  std::string page = testkit::page_of(b);
+  EXPECT_NE(page.find("<span class=t>the <span class=\"c g3 m24\" data-i=0>teh</span> "
+                      "<span class=\"c g4 m26\" data-i=1>e</span>nd</span>"),
+            std::string::npos);
+}
+
+TEST(Page, ANonAsciiQueryShowsItsCharacter) {
+  // Byte 230 of an 8-bit book is the Windows-1252 letter U+00E6.
+  Book b = book_of({"Encyclop\xE6" "dia"}, {{MSG_NON_ASCII, CNT_BIN, 1, 9, "Non-ASCII character 230"}});
+  b.queries[0].at = 9;
+  b.queries[0].extent = 1;
+  b.queries[0].named = "\xE6";
+  std::string page = testkit::page_of(b);
+  EXPECT_NE(page.find(">Non-ASCII character 230 (\xC3\xA6)</span>"), std::string::npos);
+  std::vector<testkit::Record> records = testkit::records_of(page);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].character, "\xE6");
+}
+
+TEST(Page, MarksAreKeptUnderTheBooksNameAndTitle) {
+  Book b = book_of({"Title: The Lamplighter  ", "text"});
+  b.filename = "books/lamp.txt";
+  b.fields.push_back({1, "Title", "Title: The Lamplighter  "});
+  std::string page = testkit::page_of(b);
+  EXPECT_NE(page.find("\"identity\":\"lamp.txt\\u000aThe Lamplighter\""), std::string::npos);
+  Book untitled = book_of({"text"});
+  EXPECT_NE(testkit::page_of(untitled).find("\"identity\":\"made.txt\\u000a\""), std::string::npos);
 }
 
 }  // namespace

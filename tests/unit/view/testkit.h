@@ -78,6 +78,9 @@ struct Record {
   std::optional<int64_t> column;
   std::string kind, message;
   std::string rule, fingerprint, baseline;  // baseline: "new", "unchanged", or empty without one
+  int msg = -1;
+  std::string character, by;  // what a Non-ASCII query names; the fingerprint of a mark found by its word
+  std::string word;           // a remembered word's
 };
 
 inline const char kDataOpen[] = "<script type=\"application/json\" id=\"scrutext-queries\">";
@@ -163,6 +166,10 @@ inline std::vector<Record> records_of(const std::string &page, bool utf8 = false
       else if (key == "rule") rec.rule = v.get<std::string>();
       else if (key == "fingerprint") rec.fingerprint = v.get<std::string>();
       else if (key == "baseline") rec.baseline = v.get<std::string>();
+      else if (key == "msg") rec.msg = v.get<int>();
+      else if (key == "char") rec.character = book_bytes(v.get<std::string>(), utf8);
+      else if (key == "by") rec.by = v.get<std::string>();
+      else if (key == "word") rec.word = book_bytes(v.get<std::string>(), utf8);
       else ADD_FAILURE() << "unknown key " << key;
     }
     out.push_back(rec);
