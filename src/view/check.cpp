@@ -43,7 +43,7 @@ void fill_book(review::CheckResult &r, bool overview, Book &b) {
   for (review::CollectedQuery &q : r.queries)
     b.queries.push_back({.msg = q.msg, .counter = q.kind, .line = q.line, .column = q.column,
                          .text = std::move(q.message), .fingerprint = q.fingerprint, .at = q.at,
-                         .extent = q.extent, .named = std::move(q.named)});
+                         .extent = q.extent, .named = std::move(q.named), .remembered = q.remembered});
   std::vector<review::CollectedQuery>().swap(r.queries);
   for (review::CollectedDuplicate &d : r.duplicates) {
     // The overview writes no duplicate-word notes.

@@ -14,11 +14,13 @@ namespace scrutext::view {
 namespace {
 
 constexpr unsigned kMostJobs = 1024;
+constexpr size_t kMostRows = 1000000;
 
 bool take_format(ViewOptions &o, const char *v) {
   if (strcmp(v, "html") == 0) o.format = Format::html;
   else if (strcmp(v, "json") == 0) o.format = Format::json;
   else if (strcmp(v, "sarif") == 0) o.format = Format::sarif;
+  else if (strcmp(v, "markdown") == 0) o.format = Format::markdown;
   else return false;
   return true;
 }
@@ -39,12 +41,29 @@ bool take_jobs(ViewOptions &o, const char *v) {
   return true;
 }
 
+bool take_max_rows(ViewOptions &o, const char *v) {
+  size_t n = 0;
+  const char *end = v + strlen(v);
+  auto [p, ec] = std::from_chars(v, end, n);
+  if (ec != std::errc() || p != end || n < 1 || n > kMostRows) return false;
+  o.max_rows = n;
+  return true;
+}
+
+// A category names a run in a code-scanning service: printable ASCII, no space.
+bool take_category(ViewOptions &o, const char *v) {
+  for (const char *c = v; *c != '\0'; c++)
+    if (*c <= ' ' || *c > '~') return false;
+  o.category = v;
+  return true;
+}
+
 void fail(ViewOptions &o, std::string why) {
   if (o.error.empty()) o.error = std::move(why);
 }
 
 // The long options' codes lie above every byte, so that none is taken for a letter.
-enum : int { kHelp = 256, kFormat, kOutput, kOutputDir, kBaseline, kReview, kNoReview, kFailOn };
+enum : int { kHelp = 256, kFormat, kOutput, kOutputDir, kBaseline, kReview, kNoReview, kFailOn, kOnlyNew, kCategory, kMaxRows };
 
 const option kLongOptions[] = {
   {"help", no_argument, nullptr, kHelp},
@@ -55,6 +74,9 @@ const option kLongOptions[] = {
   {"review", required_argument, nullptr, kReview},
   {"no-review", no_argument, nullptr, kNoReview},
   {"fail-on", required_argument, nullptr, kFailOn},
+  {"only-new", no_argument, nullptr, kOnlyNew},
+  {"category", required_argument, nullptr, kCategory},
+  {"max-rows", required_argument, nullptr, kMaxRows},
   {nullptr, 0, nullptr, 0},
 };
 
@@ -76,6 +98,10 @@ void take_long(ViewOptions &o, int c, const char *a, const char *v) {
     o.no_review = true;
     return;
   }
+  if (c == kOnlyNew) {
+    o.only_new = true;
+    return;
+  }
   if (*v == '\0' && strchr(a, '=') != nullptr)  // "--output=" names nothing
     return fail(o, with_arg(kOptionNeedsValue, long_name(c).c_str()));
   if (c == kFormat && !take_format(o, v)) fail(o, with_arg(kBadFormat, v));
@@ -84,6 +110,16 @@ void take_long(ViewOptions &o, int c, const char *a, const char *v) {
   if (c == kBaseline) o.baseline = v;
   if (c == kReview) o.review = v;
   if (c == kFailOn && !take_fail_on(o, v)) fail(o, with_arg(kBadFailOn, v));
+  if (c == kCategory && !take_category(o, v)) fail(o, with_arg(kBadCategory, v));
+  if (c == kMaxRows && !take_max_rows(o, v)) fail(o, with_arg(kBadMaxRows, v));
+}
+
+// The options that only some formats take.
+void check_formats(ViewOptions &o) {
+  if (o.only_new && o.baseline == nullptr) fail(o, kOnlyNewNeedsBaseline);
+  if (o.only_new && o.format != Format::sarif && o.format != Format::markdown) fail(o, kOnlyNewFormats);
+  if (o.max_rows != 0 && o.format != Format::markdown) fail(o, kMaxRowsIsForMarkdown);
+  if (o.max_rows == 0) o.max_rows = kDefaultMaxRows;
 }
 
 }  // namespace
@@ -126,6 +162,7 @@ ViewOptions take_view_options(int argc, const char *const *argv) {
   if (o.output_dir != nullptr && o.format != Format::html) fail(o, kDirIsForPages);
   if (o.review != nullptr && o.no_review) fail(o, kReviewOrNone);
   if (o.fail_on == FailOn::fresh && o.baseline == nullptr) fail(o, kNewNeedsBaseline);
+  check_formats(o);
   return o;
 }
 

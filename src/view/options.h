@@ -4,12 +4,13 @@
 // goes to the checker's switch parser as it stands.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace scrutext::view {
 
-enum class Format { html, json, sarif };
+enum class Format { html, json, sarif, markdown };
 
 // What makes the exit status 3: nothing, a query not judged fine, or a
 // new one (against the baseline) not judged fine.
@@ -26,8 +27,14 @@ struct ViewOptions {
   const char *review = nullptr;      // --review FILE
   bool no_review = false;            // --no-review
   FailOn fail_on = FailOn::nothing;  // --fail-on open|new
+  bool only_new = false;             // --only-new
+  const char *category = "scrutext"; // --category NAME
+  size_t max_rows = 0;               // --max-rows N; 0 for the default
   std::vector<const char *> rest;    // the program name and the other arguments, in order
 };
+
+// The rows of a Markdown summary when --max-rows does not say.
+inline constexpr size_t kDefaultMaxRows = 50;
 
 ViewOptions take_view_options(int argc, const char *const *argv);
 

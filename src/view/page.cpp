@@ -103,12 +103,8 @@ std::string page_style(const Book &b) {
 
 void put_head(std::string &s, const Book &b, const std::string &style) {
   s += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
-  s += "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; base-uri 'none'; "
-       "form-action 'none'; style-src ";
-  s += csp_hash(style);
-  s += "; script-src ";
-  s += csp_hash(kPageScript);
-  s += "\">\n<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
+  s += content_policy(style, kPageScript);
+  s += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
   append_html_name(s, b.filename);
   s += kTitleSuffix;
   s += "</title>\n<style>";
@@ -406,10 +402,7 @@ void put_marked_text(std::string &s, const Book &b, std::string_view text, const
 
 // A queried word whose later uses the report leaves out: its mark judges
 // the word, and the page finds it by rule and word where its first use moved.
-bool remembered_word(const ViewQuery &q) {
-  std::string_view tail = kNotReportingDuplicates, text = q.text;
-  return !q.named.empty() && text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
-}
+bool remembered_word(const ViewQuery &q) { return q.remembered && !q.named.empty(); }
 
 // A query of a character by its code, which the page shows beside it.
 bool names_character(const ViewQuery &q) { return q.msg == MSG_NON_ASCII && !q.named.empty(); }
@@ -569,6 +562,12 @@ std::string csp_hash(std::string_view text) {
   char base64[BASE64_ENCODE_RAW_LENGTH(SHA256_DIGEST_SIZE)];
   base64_encode_raw(base64, sizeof digest, digest);
   return "'sha256-" + std::string(base64, sizeof base64) + "'";
+}
+
+std::string content_policy(std::string_view style, std::string_view script) {
+  return "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; base-uri 'none'; "
+         "form-action 'none'; style-src " +
+         csp_hash(style) + "; script-src " + csp_hash(script) + "\">\n";
 }
 
 void write_page(Output &out, const Book &book) {

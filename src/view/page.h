@@ -18,4 +18,8 @@ void write_page(Output &out, const Book &book);
 // nothing else on the page can run or restyle it, whatever the book holds.
 std::string csp_hash(std::string_view text);
 
+// The meta element of the policy of a page whose only style and script are these:
+// nothing loads, nothing else runs or restyles it. The index page has the same.
+std::string content_policy(std::string_view style, std::string_view script);
+
 }  // namespace scrutext::view

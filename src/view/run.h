@@ -25,6 +25,10 @@ struct Plan {
   Options options;               // of the checker's switches
   std::string cwd;               // the folder the run started in
   FailOn fail_on = FailOn::nothing;
+  bool only_new = false;
+  std::string category;
+  size_t max_rows = 0;
+  std::string index;             // with --output-dir: the index page over the pages
   // Read before anything is written (view/reviews.h): the baseline, and
   // for each file its book there (or null) and its review file, if any.
   std::optional<review::Baseline> baseline;

@@ -55,6 +55,13 @@ void put_descriptor(std::string &s, const Rule &rule, const char *kind) {
   s += '}';
 }
 
+// Bytes in MiB, to one decimal.
+std::string megabytes(uint64_t bytes) {
+  char s[32];
+  snprintf(s, sizeof s, "%.1f", static_cast<double>(bytes) / (1 << 20));
+  return s;
+}
+
 std::string driver() {
   std::string s = "{\"name\":\"scrutext\",\"version\":\"" SCRUTEXT_VERSION "\",\"rules\":[\n";
   for (int m = 0; m < kMsgCount; m++) {
@@ -153,30 +160,54 @@ void put_absent(std::string &s, const review::BaselineQuery &q, const std::strin
   s += ",\"baselineState\":\"absent\"}";
 }
 
+void put_query(std::string &s, const Book &b, const ViewQuery &q, const std::string &uri) {
+  std::string m;
+  append_json_book(m, b.utf8, q.text);
+  open_result(s, query_rule(q.msg), m, uri, q.line, q.column);
+  put_query_members(s, b, q);
+  s += '}';
+}
+
+// The results of a log of new queries: those new and not judged fine,
+// the rest of the book counted as left out.
+std::string new_results(const Checked &c, const std::string &name, const std::string &cwd, LeftOut &left,
+                        size_t &results) {
+  const Book &b = c.book;
+  std::string s;
+  std::string uri = artifact_location(name, cwd);
+  left.notes += static_cast<int64_t>(c.findings.size() + b.duplicates.size());
+  left.absent += static_cast<int64_t>(b.absent.size());
+  for (const ViewQuery &q : b.queries) {
+    if (q.mark != nullptr) left.judged_fine++;
+    else if (q.baseline != BaselineState::fresh) left.unchanged++;
+    else {
+      put_query(s, b, q, uri);
+      results++;
+    }
+  }
+  return s;
+}
 
 }  // namespace
 
-std::string sarif_results(const Checked &c, const std::string &name, const std::string &cwd) {
+std::string sarif_results(const Checked &c, const std::string &name, const std::string &cwd, bool only_new,
+                          LeftOut &left, size_t &results) {
   std::string s;
+  results = 0;
   if (!c.ok) return s;
   const Book &b = c.book;
+  if (only_new) return new_results(c, name, cwd, left, results);
   std::string uri = artifact_location(name, cwd);
   // Room for all the results at once (a query's is about 300 bytes and the
   // URI), so that a book of many is not copied again and again as it grows.
-  size_t results = c.findings.size() + b.queries.size() + b.duplicates.size() + b.absent.size();
+  results = c.findings.size() + b.queries.size() + b.duplicates.size() + b.absent.size();
   s.reserve(results * (kResultBytes + uri.size()));
   for (const Finding &f : c.findings) {
     std::string m;
     append_json_text(m, f.message);
     put_result(s, *f.rule, m, uri, 0, 0, b.lines_read);
   }
-  for (const ViewQuery &q : b.queries) {
-    std::string m;
-    append_json_book(m, b.utf8, q.text);
-    open_result(s, query_rule(q.msg), m, uri, q.line, q.column);
-    put_query_members(s, b, q);
-    s += '}';
-  }
+  for (const ViewQuery &q : b.queries) put_query(s, b, q, uri);
   for (const Duplicate &d : b.duplicates) {
     std::string m;
     append_json_book(m, b.utf8, d.note);
@@ -208,12 +239,24 @@ std::string sarif_notification(const Checked &c, const std::string &name, const 
   return s + '}';
 }
 
-void SarifLog::begin(const std::string &cwd) {
+void SarifLog::put(const std::string &s) {
+  out_.write(s.data(), s.size());
+  gzipped_.add(s.data(), s.size());
+  bytes_ += s.size();
+}
+
+void SarifLog::begin(const std::string &cwd, const std::string &category) {
   std::string s =
       "{\"$schema\":\"https://json.schemastore.org/sarif-2.1.0.json\",\"version\":\"2.1.0\",\"runs\":[\n"
       "{\"tool\":{\"driver\":";
   s += driver();
   s += '}';
+  // The category, as a code-scanning service reads it: all of the id up to its last '/'.
+  append_json_key(s, "automationDetails");
+  append_json_key(s += '{', "id", true);
+  append_json_text(s, category + "/");
+  s += '}';
+  runs_ = 1;
   if (!cwd.empty()) {
     append_json_key(s, "originalUriBaseIds");
     append_json_key(s += '{', kUriBase, true);
@@ -222,13 +265,14 @@ void SarifLog::begin(const std::string &cwd) {
     s += "}}";
   }
   s += ",\"columnKind\":\"unicodeCodePoints\",\"results\":[\n";
-  out_.write(s.data(), s.size());
+  put(s);
 }
 
-void SarifLog::add_results(const std::string &results) {
+void SarifLog::add_results(const std::string &results, size_t count) {
+  results_ += count;
   if (results.empty()) return;
-  if (any_result_) out_.write(",\n", 2);
-  out_.write(results.data(), results.size());
+  if (any_result_) put(",\n");
+  put(results);
   any_result_ = true;
 }
 
@@ -237,14 +281,32 @@ void SarifLog::add_notification(const std::string &notification) {
   notifications_ += notification;
 }
 
-void SarifLog::end(int exit_status) {
+void SarifLog::end(int exit_status, const LeftOut *left) {
   std::string s = any_result_ ? "\n]," : "],";
   s += "\"invocations\":[{\"executionSuccessful\":";
   s += exit_status != EXIT_FAIL ? "true" : "false";  // 3 tells of open queries, not of a failure
   s += ",\"exitCode\":" + std::to_string(exit_status);
   s += ",\"toolExecutionNotifications\":[" + notifications_ + (notifications_.empty() ? "]" : "\n]");
-  s += "}]}\n]}\n";
-  out_.write(s.data(), s.size());
+  s += "}]";
+  if (left != nullptr) {
+    s += ",\"properties\":{\"onlyNew\":true,\"leftOut\":{\"unchanged\":" + std::to_string(left->unchanged) +
+         ",\"absent\":" + std::to_string(left->absent) + ",\"judgedFine\":" + std::to_string(left->judged_fine) +
+         ",\"notes\":" + std::to_string(left->notes) + "}}";
+  }
+  s += "}\n]}\n";
+  put(s);
+  gzipped_.finish();
+}
+
+std::string SarifLog::limit_warnings() const {
+  std::string s;
+  if (results_ > kMostResults)
+    s += with_arg(with_arg(kTooManyResults, std::to_string(results_)).c_str(), std::to_string(kMostResults));
+  if (runs_ > kMostRuns) s += with_arg(with_arg(kTooManyRuns, std::to_string(runs_)).c_str(), std::to_string(kMostRuns));
+  if (gzipped_.past())
+    s += with_arg(with_arg(kTooLarge, megabytes(bytes_)).c_str(), std::to_string(kMostGzipped >> 20));
+  if (!s.empty()) s += kLimitAdvice;
+  return s;
 }
 
 }  // namespace scrutext::view

@@ -25,10 +25,48 @@ extern const char kPagesNeedDir[];
 extern const char kOneOutputFile[];
 extern const char kSwitchAfterFile[];
 extern const char kSharedPage[];
+extern const char kPageIsIndex[];
 extern const char kBadFailOn[];
 extern const char kReviewOrNone[];
 extern const char kNewNeedsBaseline[];
 extern const char kOneReviewFile[];
+extern const char kOnlyNewNeedsBaseline[];
+extern const char kOnlyNewFormats[];
+extern const char kBadMaxRows[];
+extern const char kMaxRowsIsForMarkdown[];
+extern const char kBadCategory[];
+
+// What a SARIF log breaks of code scanning's limits: %s the log's number, then the limit's.
+extern const char kTooManyResults[];
+extern const char kTooManyRuns[];
+extern const char kTooLarge[];
+extern const char kLimitAdvice[];
+
+// The Markdown summary; %s the number or list it gives.
+extern const char kMdHeading[];
+extern const char kMdBook[];
+extern const char kMdBooks[];
+extern const char kMdAllBooks[];
+extern const char kMdBookColumn[];
+extern const char kMdQueries[];
+extern const char kMdNew[];
+extern const char kMdAbsent[];
+extern const char kMdFine[];
+extern const char kMdNotChecked[];
+extern const char kMdNotCheckedCell[];
+extern const char kMdGrew[];
+extern const char kMdNoneGrew[];
+extern const char kMdBooksLeftOut[];
+extern const char kMdNewQueries[];
+extern const char kMdOpenQueries[];
+extern const char kMdQueriesLeftOut[];
+
+// The index page of a folder of pages.
+extern const char kIndexTitle[];
+extern const char kIndexFilter[];
+extern const char kIndexOpenOnly[];
+extern const char kIndexNewOnly[];
+extern const char *const kIndexColumns[];
 
 // The note of the marks of a review file that judge no query.
 std::string unmatched_note(size_t marks, const std::string &review_file);

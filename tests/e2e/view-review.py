@@ -215,6 +215,24 @@ notes = log["runs"][0]["invocations"][0]["toolExecutionNotifications"]
 ok([(n["level"], n["message"]["text"]) for n in notes] == [("note", note[len("scrutext-view: "):-1])],
    f"sarif: the note as a notification: {notes}")
 
+# Only the new queries not judged fine: the rest left out, and counted.
+status, out, err = run("--format", "sarif", "--baseline", "base.sarif", "--only-new", "--category", "ferry/books",
+                       "book.txt")
+kept("only-new.sarif", out)
+run0 = json.loads(out)["runs"][0]
+want_new = [q["fingerprint"] for q in now["queries"] if q["baseline"] == "new" and q["fingerprint"] not in judged]
+ok(status == 0 and [r["partialFingerprints"]["scrutextQuery/v1"] for r in run0["results"]] == want_new and
+   all(r["baselineState"] == "new" and "suppressions" not in r for r in run0["results"]),
+   f"--only-new: the {len(want_new)} new queries alone")
+notes_of_run = sum(1 for r in log["runs"][0]["results"] if r["level"] == "note")
+ok(run0["properties"] == {"onlyNew": True, "leftOut": {
+    "unchanged": sum(q["baseline"] == "unchanged" and q["fingerprint"] not in judged for q in now["queries"]),
+    "absent": len(now["absent"]), "judgedFine": 2, "notes": notes_of_run}},
+   f"--only-new: what it left out counted in the run's properties: {run0.get('properties')}")
+ok(run0["automationDetails"] == {"id": "ferry/books/"} and
+   json.loads(sarif_run()[3])["runs"][0]["automationDetails"] == {"id": "scrutext/"},
+   "the category as automationDetails.id, scrutext by default")
+
 # The exit status: 0 without --fail-on; 3 while a query not judged fine (or a new one) is left.
 total, fresh = len(now["queries"]), sum(q["baseline"] == "new" for q in now["queries"])
 for args, want in [((), 0), (("--fail-on", "open"), 3), (("--fail-on", "new", "--baseline", "base.jsonl"), 3),

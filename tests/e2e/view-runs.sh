@@ -88,7 +88,7 @@ kept "$work/sample.sarif" sample.sarif
 # none, but what scrutext writes; two books with one page name are refused.
 (cd "$books_dir" && "$view" -j 3 --output-dir "$work/pages" spaced.txt a.out columns.txt header.txt > "$work/out" 2> "$work/err")
 [ $? -eq 1 ] && [ ! -s "$work/err" ] && grep -q 'does not appear to be text' "$work/out"; ok $? "pages: a refused file"
-[ "$(ls "$work/pages")" = "$(printf 'columns.html\nheader.html\nspaced.html')" ]; ok $? "pages: one for each book checked"
+[ "$(ls "$work/pages")" = "$(printf 'columns.html\nheader.html\nindex.html\nspaced.html')" ]; ok $? "pages: one for each book checked, and the index"
 for book in spaced columns header; do
   (cd "$books_dir" && "$view" "$book.txt") > "$work/alone.html"
   cmp -s "$work/alone.html" "$work/pages/$book.html"; ok $? "pages: $book.html is the page of $book.txt alone"
@@ -96,6 +96,10 @@ done
 "$view" --output-dir "$work/pages2" "$books_dir/spaced.txt" "$work/many/spaced.txt" > "$work/out" 2> "$work/err"
 [ $? -eq 2 ] && grep -q "same page $work/pages2/spaced.html" "$work/err" && [ ! -e "$work/pages2" ]
 ok $? "pages: two books, one page name"
+cp "$books_dir/spaced.txt" "$work/many/index.txt"
+"$view" --output-dir "$work/pages3" "$work/many/index.txt" > "$work/out" 2> "$work/err"
+[ $? -eq 2 ] && grep -qF "the page of $work/many/index.txt would be the folder's index.html" "$work/err" && [ ! -e "$work/pages3" ]
+ok $? "pages: a book whose page would be the index"
 
 echo "$passed passed, $failed failed"
 [ $failed -eq 0 ]

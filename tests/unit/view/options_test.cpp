@@ -72,7 +72,7 @@ TEST(Options, WrongOnesSayWhy) {
     std::vector<const char *> argv;
     const char *error;
   } cases[] = {
-    {{"v", "--format", "xml", "a"}, "scrutext-view: no format xml: html, json or sarif\n"},
+    {{"v", "--format", "xml", "a"}, "scrutext-view: no format xml: html, json, sarif or markdown\n"},
     {{"v", "a", "--format"}, "scrutext-view: --format needs a value\n"},
     {{"v", "-j", "0", "a"}, "scrutext-view: -j takes a number of files from 1 to 1024, not '0'\n"},
     {{"v", "-j", "two", "a"}, "scrutext-view: -j takes a number of files from 1 to 1024, not 'two'\n"},
@@ -88,11 +88,33 @@ TEST(Options, WrongOnesSayWhy) {
     {{"v", "--fail-on", "new", "a"}, "scrutext-view: --fail-on new needs a --baseline to tell what is new\n"},
     {{"v", "--review", "r.json", "--no-review", "a"}, "scrutext-view: --review and --no-review exclude each other\n"},
     {{"v", "a", "--baseline"}, "scrutext-view: --baseline needs a value\n"},
+    {{"v", "--format", "sarif", "--only-new", "a"}, "scrutext-view: --only-new needs a --baseline to tell what is new\n"},
+    {{"v", "--format", "json", "--baseline", "b", "--only-new", "a"},
+     "scrutext-view: --only-new is for --format sarif and markdown\n"},
+    {{"v", "--format", "markdown", "--max-rows", "0", "a"},
+     "scrutext-view: --max-rows takes a number of rows from 1 to 1000000, not '0'\n"},
+    {{"v", "--format", "sarif", "--max-rows", "5", "a"}, "scrutext-view: --max-rows is for --format markdown\n"},
+    {{"v", "--category", "my books", "a"}, "scrutext-view: --category takes a name without spaces, not 'my books'\n"},
   };
   for (const Case &c : cases) {
     ViewOptions o = take_view_options(static_cast<int>(c.argv.size()), c.argv.data());
     EXPECT_EQ(o.error, c.error);
   }
+}
+
+TEST(Options, TheCollectionsOptions) {
+  const char *argv[] = {"v", "--format=markdown", "--baseline", "b.sarif", "--only-new", "--max-rows", "7", "a"};
+  ViewOptions o = take_view_options(8, argv);
+  EXPECT_EQ(o.error, "");
+  EXPECT_EQ(o.format, Format::markdown);
+  EXPECT_TRUE(o.only_new);
+  EXPECT_EQ(o.max_rows, 7u);
+  EXPECT_STREQ(o.category, "scrutext");
+  const char *sarif[] = {"v", "--format", "sarif", "--category=books/fr", "a"};
+  o = take_view_options(5, sarif);
+  EXPECT_EQ(o.error, "");
+  EXPECT_STREQ(o.category, "books/fr");
+  EXPECT_EQ(o.max_rows, kDefaultMaxRows);
 }
 
 TEST(Options, TheReviewsFilesAndWhatFails) {
