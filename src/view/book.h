@@ -30,7 +30,9 @@ struct ViewQuery {
   // from 1 and how many, and the text's own bytes.
   int64_t at = -1, extent = 0;
   std::string named{};
-  bool remembered = false;  // a queried word whose later uses the report leaves out
+  // A remembered word (review/markindex.h), which a mark finds by its rule
+  // and the word it names as well.
+  bool remembered = false;
 };
 
 // A queried word that the report named once, and how often it came again.
