@@ -15,7 +15,7 @@ review::TextLines lines_of(const review::CheckResult &r) {
 }
 
 Query query_of(review::CollectedQuery &q, const review::TextLines &lines) {
-  return {q.rule, q.line, q.column, q.at, q.extent, std::move(q.named), std::move(q.message), q.remembered,
+  return {q.rule, q.line, q.column, q.at, q.extent, std::move(q.named), std::move(q.text), q.remembered,
           std::string(review::as_text(q.fingerprint)), std::string(review::fingerprint_line(lines, q.line)),
           static_cast<size_t>(q.line_begin), static_cast<size_t>(q.line_end), static_cast<size_t>(q.begin),
           static_cast<size_t>(q.end)};
