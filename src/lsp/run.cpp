@@ -34,6 +34,7 @@ CheckResult run_check(std::string_view text, const Settings &settings, const Sto
   result.utf8 = r.utf8;
   for (review::CollectedNote &n : r.notes) result.findings.push_back({n.rule, n.level == Level::error, std::move(n.message)});
   const review::TextLines lines = lines_of(r);
+  result.queries.reserve(r.queries.size());
   for (review::CollectedQuery &q : r.queries) result.queries.push_back(query_of(q, lines));
   for (review::CollectedDuplicate &d : r.duplicates) result.duplicates.push_back({std::move(d.word), std::move(d.message)});
   return result;
