@@ -54,7 +54,7 @@ std::unique_ptr<scrutext::Run> quiet_run() {
   static CountOnly count_only;
   using namespace scrutext;
   auto r = std::make_unique<Run>();
-  r->opt.pswit[SW_T] = r->opt.pswit[SW_X] = r->opt.pswit[SW_L] = r->opt.pswit[SW_O] = 1;
+  r->opt.typos = r->opt.extras = r->opt.line_ends = r->opt.overview = true;
   r->listener = &count_only;
   SurveyStats &st = r->survey;
   st.warn_bin = st.warn_short = st.warn_long = st.warn_dash = st.warn_dotcomma = 1;

@@ -102,7 +102,7 @@ void word_step(benchmark::State &state, const std::vector<std::string> &lines, b
   auto quiet = std::make_unique<scrutext::QuietWords>();
   auto words = std::make_unique<scrutext::WordState>();
   words->quiet = quiet.get();
-  r->opt.pswit[scrutext::SW_T] = typos ? 1 : 0;
+  r->opt.typos = typos;
   for (auto _ : state)
     for (const std::string &l : lines) {
       bench::load_line(*r, l);

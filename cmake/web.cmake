@@ -41,7 +41,8 @@ configure_file(LICENSE ${SCRUTEXT_NPM}/LICENSE COPYONLY)
 # For timing the check apart from node's start (bench/web-check.js): the
 # same program, run again and again in one process.
 add_executable(scrutext_repeat src/cli/main.cpp src/cli/help.cpp)
-target_link_libraries(scrutext_repeat PRIVATE scrutext_core)
+target_link_libraries(scrutext_repeat PRIVATE scrutext_core scrutext_report scrutext_switches)
+target_include_directories(scrutext_repeat PRIVATE ${CMAKE_BINARY_DIR}/include/scrutext)
 target_compile_options(scrutext_repeat PRIVATE ${SCRUTEXT_WARNINGS} ${SCRUTEXT_WEB_FLAGS})
 target_link_options(scrutext_repeat PRIVATE
   -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -sTOTAL_STACK=262144

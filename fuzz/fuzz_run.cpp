@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "core/check.h"
+#include "switches/switches.h"
 
 namespace scrutext::fuzz {
 
@@ -19,10 +20,10 @@ namespace {
 class Recorder : public TextReport {
  public:
   Recorder(Output &out, Output &err, const Options &o, CheckResult &res)
-      : TextReport(out, err, o), overview_(o.flag(SW_O)), res_(res) {}
+      : TextReport(out, err, o), overview_(o.overview), res_(res) {}
   bool wants_queries() const override { return true; }
   void query(const QueryEvent &q) override {
-    res_.queries.push_back({q.msg, q.kind, q.line, q.column, std::string(q.text)});
+    res_.queries.push_back({q.msg, q.kind, q.line, q.column, query_message(q)});
     if (!overview_) TextReport::query(q);
   }
   void reading(bool utf8, int64_t, int64_t) override { res_.utf8 = utf8; }
@@ -82,13 +83,12 @@ CheckResult check_file(const char *path, const std::vector<std::string> &switche
   auto err = std::make_unique<Output>();
   Options opt;
 
-  std::vector<const char *> argv{"scrutext"};
-  for (const std::string &s : switches) argv.push_back(s.c_str());
-  argv.push_back(path);
-  const int argc = static_cast<int>(argv.size());
-  const int first = parse_switches(opt.pswit, argc, argv.data());
-  adjust_switches(opt.pswit);
-  if (argc - first != 1) fail("the switch arguments were not all taken as switches");
+  SwitchLetters letters;
+  for (const std::string &s : switches) {
+    if (s.empty() || s[0] != '-') fail("a switch argument without its '-'", s);
+    add_switch_argument(letters, s.c_str());
+  }
+  apply_switches(letters, opt);
 
   err->puts(kAnnouncement);
   Recorder recorder(*out, *err, opt, res);
@@ -102,7 +102,7 @@ CheckResult check_file(const char *path, const std::vector<std::string> &switche
   res.status = status;
   res.out = out->text();
   res.err = err->text();
-  for (int k = 0; k < kSwitchCount; k++) res.pswit[k] = opt.pswit[k];
+  res.options = opt;
   return res;
 }
 

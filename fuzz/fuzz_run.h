@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/check.h"
+#include "report/textreport.h"
+#include "switches/switches.h"
 
 namespace scrutext::fuzz {
 
@@ -32,7 +34,7 @@ struct SeenQuery {
 struct CheckResult {
   int status = -1;
   std::string out, err;
-  int pswit[kSwitchCount] = {};   // the flags after adjustment
+  Options options;                // as the switches set them
   int64_t linecnt = 0;            // lines the checking pass read
   int64_t checked_linecnt = 0;
   std::vector<SeenQuery> queries;

@@ -104,7 +104,7 @@ bool ends_with(const std::string &s, const std::string &suffix) {
 // The report after its file heading.
 std::string body(const CheckResult &res, const char *path) {
   char heading[64];
-  snprintf(heading, sizeof heading, kFileHeading, path);
+  snprintf(heading, sizeof heading, "\n\nFile: %s\n\n", path);  // as the text report heads a file
   if (!starts_with(res.out, heading)) fail("the report does not begin with the file heading", res.out.substr(0, 200));
   return res.out.substr(strlen(heading));
 }
@@ -224,7 +224,9 @@ int64_t count_after(const std::string &line, const char *label) {
 // returns the lines before it.
 std::vector<std::string> read_summary(const std::string &text, int64_t counts[kCounterCount], int64_t &total) {
   std::vector<std::string> lines = split_lines(text);
-  const std::string heading(kSummaryHeading, strlen(kSummaryHeading) - 1);
+  // The table as the text report lays it out: a heading, a row of each
+  // kind that has queries (its label, a colon and the count), the total.
+  const std::string heading = "    --------------- Queries found --------------";
   size_t h = lines.size();
   while (h > 0 && lines[h - 1] != heading) h--;
   if (h < 3 || !lines[h - 2].empty() || !starts_with(lines[h - 3], "    Checked "))
@@ -232,21 +234,22 @@ std::vector<std::string> read_summary(const std::string &text, int64_t counts[kC
   size_t k = h;
   for (int c = 0; c < kCounterCount; c++) {
     counts[c] = 0;
-    if (k < lines.size() && starts_with(lines[k], kSummaryLabels[c])) {
-      counts[c] = count_after(lines[k], kSummaryLabels[c]);
+    const std::string label = std::string("    ") + kKinds[c].label + ":";
+    if (k < lines.size() && starts_with(lines[k], label.c_str())) {
+      counts[c] = count_after(lines[k], label.c_str());
       if (counts[c] <= 0) fail("a counter line without a positive count", lines[k]);
       k++;
     }
   }
   if (k + 2 != lines.size() || !lines[k].empty()) fail("unexpected lines in the summary", text);
-  total = count_after(lines[k + 1], kSummaryTotal);
+  total = count_after(lines[k + 1], (std::string("    ") + kTotalLabel).c_str());
   lines.resize(h - 3);
   return lines;
 }
 
 void check_overview(const char *path, const FuzzCase &c) {
   const CheckResult over = check_file(path, {c.switches, "-o"});
-  if (!over.pswit[SW_O]) return;  // -w overrides -o
+  if (!over.options.overview) return;  // -w overrides -o
   const CheckResult quiet = check_file(path, {without_overview(c.switches), "-e"});
   check_status(over);
   check_encoding(quiet, c);  // with every line echoed
@@ -263,7 +266,7 @@ void check_overview(const char *path, const FuzzCase &c) {
   int64_t total = -1;
   const std::vector<std::string> before = read_summary(body(over, path), counts, total);
   char checked[128];
-  snprintf(checked, sizeof checked, kSummaryChecked, over.checked_linecnt, over.linecnt,
+  snprintf(checked, sizeof checked, kCheckedLines, over.checked_linecnt, over.linecnt,
            over.linecnt - over.checked_linecnt);
   if (body(over, path).find(checked) == std::string::npos) fail("the summary's line counts are wrong");
 
@@ -274,7 +277,7 @@ void check_overview(const char *path, const FuzzCase &c) {
     sum += counts[k];
     if (counts[k] != seen[k])
       fail("a counter differs from the queries printed without -o",
-           std::string(kSummaryLabels[k]) + std::to_string(counts[k]) + " against " + std::to_string(seen[k]));
+           std::string(kKinds[k].label) + " " + std::to_string(counts[k]) + " against " + std::to_string(seen[k]));
   }
   if (total != sum) fail("TOTAL is not the sum of the counter lines");
   if (strip_queries(body(quiet, path), quiet.queries) != before)

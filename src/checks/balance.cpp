@@ -12,7 +12,7 @@ namespace scrutext {
 namespace {
 
 void report_stored(Run &r, const BalanceState &st, const StoredQuery &sq) {
-  if (sq.msg >= 0) report(r, {sq.msg, r.utf8 ? st.parastart_raw : st.parastart, sq.line});
+  if (sq.msg >= 0) report(r, {.msg = sq.msg, .echo = r.utf8 ? st.parastart_raw : st.parastart, .line = sq.line});
 }
 
 bool follows_tis(const char *after) {
@@ -63,7 +63,7 @@ void balance_report_stored(Run &r, BalanceState &st) {
   }
   const char *first = r.aline;
   while (*first == ' ') first++;
-  const bool p = r.flag(SW_P);
+  const bool p = r.opt.strict_quotes;
 
   if (st.dquote_err.msg >= 0 && !(*first == '"' && !p)) report_stored(r, st, st.dquote_err);
   if (st.squote_err.msg >= 0 && !((*first == '\'' || *first == '`') && !p && st.squot == 0))
@@ -109,7 +109,7 @@ void balance_parastart(Run &r, BalanceState &st) {
 void balance_paraend(Run &r, BalanceState &st) {
   const int64_t line = r.linecnt;
   if (st.quot % 2 != 0) st.dquote_err = {MSG_MISMATCHED_QUOTES, line};
-  if (r.flag(SW_S) && st.open_single_quote != 0 && st.open_single_quote != st.close_single_quote) {
+  if (r.opt.single_quotes && st.open_single_quote != 0 && st.open_single_quote != st.close_single_quote) {
     st.squote_err = {MSG_MISMATCHED_SQUOTES, line};
     if (st.open_single_quote != st.close_single_quote + 1) st.squot = 1;
   }
@@ -133,7 +133,7 @@ void paraend_punctuation(Run &r, const BalanceState &st) {
   for (int k = len - 1; k >= 1; k--) {
     const char c = prev[k];
     if (isletter(c)) {
-      report(r, {MSG_NO_PARA_END_PUNCT, prev, r.linecnt});
+      report(r, {.msg = MSG_NO_PARA_END_PUNCT, .echo = prev, .line = r.linecnt});
       return;
     }
     if (kClosing.has(c)) return;

@@ -48,7 +48,7 @@ void damage_from(Run &r, int i) {
     char damaged[kLineBuf];
     memcpy(damaged, r.aline + from, static_cast<size_t>(to - from));
     damaged[to - from] = '\0';
-    report(r, {MSG_ENCODING_DAMAGE, r.aline, r.linecnt, from + 1, 0, damaged, nullptr, from});
+    report(r, {.msg = MSG_ENCODING_DAMAGE, .echo = r.aline, .line = r.linecnt, .column = from + 1, .word = damaged, .word_at = from});
     return;
   }
 }

@@ -19,7 +19,7 @@ void quote_markup(Run &r, char open, char close, int msg) {
   size_t n = static_cast<size_t>(to - from) + 1;
   memcpy(quoted, from, n);
   quoted[n] = '\0';
-  report(r, {msg, r.aline, r.linecnt, -1, 0, quoted, nullptr, from - r.aline});
+  report(r, {.msg = msg, .echo = r.aline, .line = r.linecnt, .word = quoted, .word_at = from - r.aline});
 }
 
 }  // namespace

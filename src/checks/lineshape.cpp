@@ -21,14 +21,14 @@ void broken_emdash(Run &r, LineShapeState &st) {
 
 // A query naming the character at place k; kept out of the walk below.
 [[gnu::noinline]] void report_char(Run &r, int msg, int k, int64_t value = 0) {
-  report(r, {msg, r.aline, r.linecnt, -1, value, nullptr, nullptr, -1, k, 1});
+  report(r, {.msg = msg, .echo = r.aline, .line = r.linecnt, .num = value, .at = k, .extent = 1});
 }
 
 // Each kind is queried at most once per line, at its first occurrence.
 void odd_characters(Run &r) {
   if (!r.survey.warn_bin || !r.bits.has(LineBits::HAS_ODD)) return;  // most lines hold none
   bool non_ascii = false, tab = false, tilde = false, asterisk = false;
-  const bool want_asterisk = r.flag(SW_X) && !r.empty_line;
+  const bool want_asterisk = r.opt.extras && !r.empty_line;
   for (int k = 0; k < r.alen; k++) {
     const unsigned char c = static_cast<unsigned char>(r.aline[k]);
     if (c >= 32 && c <= 126 && c != '~' && c != '*') continue;
@@ -52,13 +52,13 @@ void odd_characters(Run &r) {
 }
 
 void long_line(Run &r) {
-  if (r.survey.warn_long && static_cast<size_t>(r.achars) > kLongLine) report(r, {MSG_LONG_LINE, r.aline, r.linecnt, -1, r.achars});
+  if (r.survey.warn_long && static_cast<size_t>(r.achars) > kLongLine) report(r, {.msg = MSG_LONG_LINE, .echo = r.aline, .line = r.linecnt, .num = r.achars});
 }
 
 // A short line inside a paragraph is reported as the line before this one.
 void short_line(Run &r, LineShapeState &st) {
   if (r.survey.warn_short && is_short_line(static_cast<size_t>(r.achars), st.lastlen, st.lastblen, st.laststart))
-    report(r, {MSG_SHORT_LINE, r.prevline, r.linecnt - 1, -1, r.prevchars});
+    report(r, {.msg = MSG_SHORT_LINE, .echo = r.prevline, .line = r.linecnt - 1, .num = r.prevchars});
   st.lastblen = st.lastlen;
   st.lastlen = static_cast<unsigned>(r.achars);
   st.laststart = r.aline[0];

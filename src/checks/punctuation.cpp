@@ -12,7 +12,7 @@ namespace scrutext {
 
 namespace {
 
-void report_column(Run &r, int msg, int64_t column) { report(r, {msg, r.aline, r.linecnt, column}); }
+void report_column(Run &r, int msg, int64_t column) { report(r, {.msg = msg, .echo = r.aline, .line = r.linecnt, .column = column}); }
 
 // A full stop two places before (from the fourth character on) or two
 // places after: part of an abbreviation with stops, or of a spaced ellipsis.
@@ -138,7 +138,7 @@ void line_ends(Run &r) {
   static constexpr CharSet kQuotes("\"'`");
   if (kQuotes.has(l[llen - 1]) && l[llen - 2] == ' ') report_column(r, MSG_SPACED_QUOTE, llen);
   if (kQuotes.has(l[0]) && l[1] == ' ') report_column(r, MSG_SPACED_QUOTE, 1);
-  if (r.flag(SW_X) && l[llen - 1] == '-' && l[llen - 2] != '-') report_mark(r, MSG_HYPHEN_AT_END, llen - 1);
+  if (r.opt.extras && l[llen - 1] == '-' && l[llen - 2] != '-') report_mark(r, MSG_HYPHEN_AT_END, llen - 1);
 }
 
 void bracket_spacing(Run &r) {

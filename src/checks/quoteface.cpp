@@ -55,7 +55,7 @@ void quote_faces_from(Run &r, int i) {
   for (; i < u.specials() && u.special(i).chr < r.achars; i++) {
     const Utf8Line::Special &s = u.special(i);
     if (s.cp != kLeftDouble && s.cp != kLeftSingle && s.cp != kRightDouble) continue;
-    if (faces_wrong_way(r, i)) report(r, {MSG_QUOTE_FACING, r.aline, r.linecnt, s.place + 1});
+    if (faces_wrong_way(r, i)) report(r, {.msg = MSG_QUOTE_FACING, .echo = r.aline, .line = r.linecnt, .column = s.place + 1});
   }
 }
 

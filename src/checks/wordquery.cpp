@@ -178,10 +178,15 @@ void copy_word(char *dst, const char *src, size_t len) {
   dst[len] = '\0';
 }
 
+// A query about the word the state holds, which stands in aline.
+Query word_query(const Run &r, const WordState &st, int msg) {
+  return {.msg = msg, .echo = r.aline, .line = r.linecnt, .word = st.inword, .word_at = st.word_at};
+}
+
 // Reports a queried word once per file, counting the repeats it holds back.
 void query_word(Run &r, WordState &st) {
   const char *tw = st.testword;
-  const bool remembered = strlen(tw) < kQwordLen && !r.flag(SW_V);
+  const bool remembered = strlen(tw) < kQwordLen && !r.opt.verbose;
   bool isdup = false;
   if (remembered) {
     for (int k = 0; k < st.qword_index; k++) {
@@ -196,8 +201,8 @@ void query_word(Run &r, WordState &st) {
     if (r.utf8) own_form(r, st.word_at, tw, st.qword_raw[st.qword_index], kQwordLen * 4);
     strcpy(st.qword[st.qword_index++], tw);
   }
-  report(r, {MSG_QUERY_WORD, r.aline, r.linecnt, -1, 0, st.inword, remembered ? kNotReportingDuplicates : nullptr,
-             st.word_at});
+  report(r, {.msg = MSG_QUERY_WORD, .echo = r.aline, .line = r.linecnt, .word = st.inword, .remembered = remembered,
+             .word_at = st.word_at});
 }
 
 // What the checks find in a word of len characters, inword (with room
@@ -221,11 +226,11 @@ WordFindings judge_word(const char *inword, char *testword, size_t len, bool t, 
 
 // The checks of the word in inword, of len characters, with their queries.
 bool check_word(Run &r, WordState &st, size_t len) {
-  const WordFindings f = judge_word(st.inword, st.testword, len, r.flag(SW_T), r.flag(SW_X));
-  if (f.digit) report(r, {MSG_DIGIT_IN_WORD, r.aline, r.linecnt, -1, 0, st.inword, nullptr, st.word_at});
-  if (f.capital) report(r, {MSG_UPPER_IN_WORD, r.aline, r.linecnt, -1, 0, st.inword, nullptr, st.word_at});
+  const WordFindings f = judge_word(st.inword, st.testword, len, r.opt.typos, r.opt.extras);
+  if (f.digit) report(r, word_query(r, st, MSG_DIGIT_IN_WORD));
+  if (f.capital) report(r, word_query(r, st, MSG_UPPER_IN_WORD));
   if (f.typo) query_word(r, st);  // a repeat is not reported, but it is counted
-  if (f.standalone) report(r, {MSG_STANDALONE, r.aline, r.linecnt, -1, 0, st.inword, nullptr, st.word_at});
+  if (f.standalone) report(r, word_query(r, st, MSG_STANDALONE));
   return f.quiet();
 }
 
@@ -270,10 +275,10 @@ void word_checks(Run &r, WordState &st) {
   QuietWords &quiet = *st.quiet;
   static_assert(kLineReadAhead >= static_cast<int>(QuietWords::kReadAhead));
   if (r.alen == 0) return;  // an empty line holds no word and no text to query
-  quiet.use_with(r.opt.pswit[SW_T], r.opt.pswit[SW_X]);
+  quiet.use_with(r.opt.typos ? 1 : 0, r.opt.extras ? 1 : 0);
   // Without T a word draws a query only when it holds a digit, so a line
   // without digits needs no walk over its words.
-  if (!r.flag(SW_T) && !holds_digit(r.aline, r.alen)) {
+  if (!r.opt.typos && !holds_digit(r.aline, r.alen)) {
     line_queries(r, has_he_be(r.bits, r.aline, r.alen));
     return;
   }

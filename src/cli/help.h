@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/check.h"
+#include "report/output.h"
 
 namespace scrutext {
 

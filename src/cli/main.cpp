@@ -3,6 +3,8 @@
 
 #include "cli/help.h"
 #include "core/check.h"
+#include "report/textreport.h"
+#include "switches/switches.h"
 
 using namespace scrutext;
 
@@ -12,8 +14,9 @@ int main(int argc, char **argv) {
   Options opt;
   opt.use_cores(usable_cores());
 
-  int first = parse_switches(opt.pswit, argc, argv);
-  adjust_switches(opt.pswit);
+  SwitchLetters letters;
+  int first = parse_switches(letters, argc, argv);
+  apply_switches(letters, opt);
   if (argc - first != 1) {
     proghelp(err);
     return EXIT_FAIL;

@@ -1,7 +1,9 @@
 // What a check of one text tells its listener, as data: every query,
 // every finding of the first pass, the header fields, the duplicate-word
-// notes and the summary counts, in the order of the text report. The text
-// report is one listener among others.
+// notes and the summary counts, in the order of the text report: ids and
+// values, never the report's words (core/messagetext.h words a message;
+// the text report, src/report/, lays them out). The text report is one
+// listener among others.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +25,16 @@ struct QueryEvent {
   int64_t extent;           // how many characters it names; 0 when it names nothing
   std::string_view named;   // what it names (a word, tag, entity, character or mark), the text's own bytes
   std::string_view echo;    // the line it echoes, the text's own bytes
-  std::string_view text;    // the message after the line and column, as the report words it
+  // The value the message gives: its word (for a %s) or its number (%d).
+  std::string_view word;
+  int64_t value;
+  bool remembered;          // a queried word whose later repeats are not reported
+  // Byte offsets in the source: where the line begins and its text ends
+  // (before its line end), and where what the query names begins and
+  // ends; for a query with a column that names nothing, both are the
+  // column's. -1 where unknown.
+  int64_t line_begin, line_end;
+  int64_t begin, end;
 };
 
 // One finding of the first pass, a refusal among them.
@@ -32,7 +43,7 @@ struct NoteEvent {
   const char *rule;         // its rule id
   Level level;              // note, or error for a text that is not checked
   int64_t count;            // the number it gives; -1 when it gives none
-  std::string_view text;    // as the report writes it, line ends included
+  std::string_view arg;     // the name it gives (a file's), or empty
 };
 
 // A field of the skipped header or footer (Title, Author, Release Date, Edition).
@@ -47,7 +58,6 @@ struct HeaderFieldEvent {
 struct DuplicateEvent {
   std::string_view word;    // the text's own bytes
   int64_t count;
-  std::string_view text;    // the note as the report writes it, line ends included
 };
 
 // The counts of a text checked to its end.
@@ -55,7 +65,6 @@ struct SummaryEvent {
   int64_t lines_read;
   int64_t lines_checked;
   const int64_t *counters;  // queries of each kind, indexed by counter
-  std::string_view checked; // the line counts as the overview words them, line ends included
 };
 
 // Hears one check. Every method has an empty default, so a listener takes

@@ -2,47 +2,11 @@
 
 #include <cstdio>
 #include <cstring>
-#include <string>
 #include <string_view>
 
 namespace scrutext {
 
 namespace {
-
-// Writes the message text with its one argument put in place of %d or %s.
-size_t expand(char *dst, size_t cap, const Message &m, const Query &q) {
-  size_t n = 0;
-  auto put = [&](const char *s, size_t len) {
-    if (len > cap - 1 - n) len = cap - 1 - n;
-    memcpy(dst + n, s, len);
-    n += len;
-  };
-  const char *t = m.text;
-  const char *pct = strchr(t, '%');
-  if (pct == nullptr) {
-    put(t, strlen(t));
-  } else {
-    put(t, static_cast<size_t>(pct - t));
-    if (pct[1] == 's') {
-      put(q.word, strlen(q.word));
-    } else {
-      char num[24];
-      char *p = num + sizeof num;
-      int64_t v = q.num;
-      uint64_t u = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
-      do {
-        *--p = static_cast<char>('0' + u % 10);
-        u /= 10;
-      } while (u != 0);
-      if (v < 0) *--p = '-';
-      put(p, static_cast<size_t>(num + sizeof num - p));
-    }
-    put(pct + 2, strlen(pct + 2));
-  }
-  if (q.tail != nullptr) put(q.tail, strlen(q.tail));
-  dst[n] = '\0';
-  return n;
-}
 
 // The echo of a query in a UTF-8 file: the file's own bytes of the line
 // the checks read as its rendering.
@@ -126,6 +90,53 @@ void places_as_chars(const Run &r, int64_t &at, int64_t &extent) {
   extent = last - first + 1;
 }
 
+// The byte offset in the source of character c of the current line (from
+// 0), or of its text's end past its last character.
+int64_t source_offset(const Run &r, int64_t c) {
+  int64_t raw = c, place = c;
+  const int k = r.utf8 && c > r.u->chars() ? r.u->chars() : static_cast<int>(c);
+  if (r.utf8) raw = r.u->raw_at(k);
+  int64_t at = r.line_begin + raw;
+  if (holds_cr(r.ends)) {
+    if (r.utf8) place = r.u->place_of(k);
+    at += crs_up_to(r.ends, place);
+  }
+  return at < r.line_end ? at : r.line_end;
+}
+
+}  // namespace
+
+int64_t crs_up_to(const LineEnds &ends, int64_t last) {
+  int64_t n = 0;
+  for (int e = 0; e < ends.n; e++)
+    if (ends.events[e].kind != LineEnds::NO_CR && ends.events[e].len <= last) n += ends.events[e].count;
+  return n;
+}
+
+namespace {
+
+// Where the query's line and what it names stand in the source, in bytes.
+struct Span {
+  int64_t line_begin = -1, line_end = -1, begin = -1, end = -1;
+};
+
+// at and extent: what the query names, in characters of its line from 1.
+Span source_span(const Run &r, const Query &q, int64_t at, int64_t extent) {
+  Span s;
+  if (q.line == r.linecnt) {
+    s.line_begin = r.line_begin;
+    s.line_end = r.line_end;
+    if (at >= 1) {
+      s.begin = source_offset(r, at - 1);
+      s.end = source_offset(r, at - 1 + extent);
+    }
+  } else if (q.line == r.linecnt - 1) {
+    s.line_begin = r.prev_begin;
+    s.line_end = r.prev_end;
+  }
+  return s;
+}
+
 }  // namespace
 
 void report(Run &r, const Query &query) {
@@ -155,45 +166,27 @@ void report(Run &r, const Query &query) {
   }
   if (q.named != nullptr) own_named = q.named;
   if (at >= 0) places_as_chars(r, at, extent);
+  const Span span = source_span(r, q, at, extent);
 
-  char text[kRawBuf + 128];
-  const size_t len = expand(text, sizeof text, m, q);
   const int64_t column = m.form == Form::plain ? -1 : q.column;
   r.listener->query({q.msg, m.rule, m.counter, q.line, column, at, at >= 0 ? extent : 0, own_named, q.echo,
-                     std::string_view(text, len)});
+                     q.word != nullptr ? std::string_view(q.word) : std::string_view(), q.num, q.remembered,
+                     span.line_begin, span.line_end, span.begin, span.end});
 }
 
 void report_note(Run &r, int note, int64_t count, const char *arg) {
   const NoteText &n = kNotes[note];
   const bool names = strstr(n.text, "%s") != nullptr, counts = !names && strchr(n.text, '%') != nullptr;
-  char text[512];
-  std::string big;  // only a very long file name needs it
-  auto format = [&](char *dst, size_t cap) {
-    if (names) return snprintf(dst, cap, n.text, arg != nullptr ? arg : "");
-    if (counts) return snprintf(dst, cap, n.text, count);
-    return snprintf(dst, cap, "%s", n.text);
-  };
-  const int len = format(text, sizeof text);
-  std::string_view said(text, len > 0 ? static_cast<size_t>(len) : 0);
-  if (len >= static_cast<int>(sizeof text)) {
-    big.resize(static_cast<size_t>(len) + 1);
-    format(big.data(), big.size());
-    said = std::string_view(big.data(), static_cast<size_t>(len));
-  }
-  r.listener->note({note, n.rule, n.level, counts ? count : -1, said});
+  r.listener->note({note, n.rule, n.level, counts ? count : -1,
+                    names && arg != nullptr ? std::string_view(arg) : std::string_view()});
 }
 
-void report_duplicate(Run &r, const char *word, int64_t count) {
-  char text[4 * kQwordLen + 128];
-  const int len = snprintf(text, sizeof text, kNotes[NOTE_DUPLICATE_WORD].text, word, count, count == 1 ? "" : "s");
-  const size_t size = len < 0 ? 0 : static_cast<size_t>(len) < sizeof text ? static_cast<size_t>(len) : sizeof text - 1;
-  r.listener->duplicate({word, count, std::string_view(text, size)});
-}
+void report_duplicate(Run &r, const char *word, int64_t count) { r.listener->duplicate({word, count}); }
 
-void report_line(Run &r, int msg) { report(r, {msg, r.aline, r.linecnt}); }
+void report_line(Run &r, int msg) { report(r, {.msg = msg, .echo = r.aline, .line = r.linecnt}); }
 
 void report_mark(Run &r, int msg, int64_t at, int64_t extent) {
-  report(r, {msg, r.aline, r.linecnt, -1, 0, nullptr, nullptr, -1, at, extent});
+  report(r, {.msg = msg, .echo = r.aline, .line = r.linecnt, .at = at, .extent = extent});
 }
 
 }  // namespace scrutext

@@ -17,7 +17,7 @@ struct Query {
   int64_t column = -1;          // column or position, for the messages that print one
   int64_t num = 0;              // the value of a %d in the message text
   const char *word = nullptr;   // the value of a %s in the message text
-  const char *tail = nullptr;   // a note written after the text
+  bool remembered = false;      // a queried word whose later repeats are not reported
   int64_t word_at = -1;         // where word stands in aline, when it was taken from there
   // What the query names, when it is neither word nor the mark at the
   // column: places [at, at + extent) of aline, or the bytes named.
@@ -30,8 +30,8 @@ struct Query {
 // handed over as an event.
 void report(Run &r, const Query &q);
 
-// A finding of the first pass, a refusal or an error of reading: its text
-// with count or arg in place of its %d or %s.
+// A finding of the first pass, a refusal or an error of reading, with the
+// number or the name it gives.
 void report_note(Run &r, int note, int64_t count = -1, const char *arg = nullptr);
 
 // The note on a queried word that came again count times.
@@ -53,5 +53,25 @@ size_t raw_span(const Run &r, int64_t from, int64_t len, char *dst, size_t cap);
 // by a check, say): its ASCII characters as text has them, the others as
 // the file's own bytes.
 size_t own_form(const Run &r, int64_t from, const char *text, char *dst, size_t cap);
+
+// Whether the reader left a carriage return out of the current line
+// before its end: most lines end in CR LF, or in LF alone.
+inline bool holds_cr(const LineEnds &ends) {
+  return ends.n > 1 || (ends.n == 1 && ends.events[0].kind != LineEnds::NO_CR);
+}
+
+// The carriage returns that the reader left out of the current line at
+// places up to last, where its line ends recorded them.
+int64_t crs_up_to(const LineEnds &ends, int64_t last);
+
+// Records where the line just read stands in the source: it began at byte
+// begin and holds raw bytes of its own (carriage returns left out).
+inline void line_placed(Run &r, int64_t begin, int raw) {
+  r.prev_begin = r.line_begin;
+  r.prev_end = r.line_end;
+  r.line_begin = begin;
+  r.line_end = begin + raw;
+  if (holds_cr(r.ends)) r.line_end += crs_up_to(r.ends, (r.utf8 ? r.u->rendered() : raw) - 1);
+}
 
 }  // namespace scrutext

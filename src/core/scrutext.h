@@ -87,12 +87,17 @@ struct Run {
     return utf8 ? u->code_point(u->char_at(k)) : static_cast<unsigned char>(aline[k]);
   }
 
+  // Where the line in aline and the line read before it stand in the
+  // source: the byte offset of each one's first byte and of the end of its
+  // text, before its line end. A query gives those of its line.
+  int64_t line_begin = 0, line_end = 0;
+  int64_t prev_begin = -1, prev_end = -1;
+
   SurveyStats survey;
   bool empty_line = true;          // aline holds no more than " -.*"
 
   Listener *listener = nullptr;    // hears every query, finding and note
 
-  bool flag(Switch s) const { return opt.pswit[s] != 0; }
 };
 
 }  // namespace scrutext

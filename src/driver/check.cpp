@@ -9,7 +9,6 @@
 #include <memory>
 #include <thread>
 
-#include "core/messages.h"
 #include "driver/procfile.h"
 
 namespace scrutext {
@@ -21,10 +20,7 @@ int check(const Source &source, const Options &options, Listener &listener) {
   r.listener = &listener;
   const int status = procfile(r, source);
   if (status != EXIT_OK) return status;
-  char checked[200];
-  const int n = snprintf(checked, sizeof checked, kSummaryChecked, r.checked_linecnt, r.linecnt,
-                         r.linecnt - r.checked_linecnt);
-  listener.summary({r.linecnt, r.checked_linecnt, r.counters, std::string_view(checked, n > 0 ? static_cast<size_t>(n) : 0)});
+  listener.summary({r.linecnt, r.checked_linecnt, r.counters});
   return status;
 }
 

@@ -40,6 +40,8 @@ void setup(Run &r) {
   r.prevraw = "";
   r.linecnt = 0;
   r.checked_linecnt = 0;
+  r.line_begin = r.line_end = 0;
+  r.prev_begin = r.prev_end = -1;
 }
 
 int cannot_open(Run &r, const char *filename) {
@@ -99,12 +101,20 @@ inline void check_line(Run &r, CheckState &cs, Lookahead *ahead, int len, int ch
   r.prevchars = r.achars;
 }
 
-void checking_pass(Run &r, InFile &f, CheckState &cs, Lookahead *ahead) {
+// Whether the check was asked to stop. The checking pass looks every
+// kStopLines lines (a power of 2): a few hundred microseconds of checking.
+constexpr int64_t kStopLines = 1024;
+bool stop_asked(const Run &r) { return r.opt.stop != nullptr && r.opt.stop->stop_requested(); }
+
+// Each pass returns false when it stopped early.
+bool checking_pass(Run &r, InFile &f, CheckState &cs, Lookahead *ahead) {
   static_assert(sizeof r.linebuf[0] >= kLineMax + 16);
   const bool lines = r.listener->wants_lines();
   int stored = 0, text = 0;
-  while (flgets(r.aline, kLineMax, f, r.ends, &stored, &text) != nullptr) {
+  for (int64_t begin = f.tell(); flgets(r.aline, kLineMax, f, r.ends, &stored, &text) != nullptr; begin = f.tell()) {
     r.linecnt++;
+    if ((r.linecnt & (kStopLines - 1)) == 0 && stop_asked(r)) return false;
+    line_placed(r, begin, stored);
     lineend_checks(r, r.ends);  // every line, header and footer too
     if (lines) r.listener->line(r.linecnt, r.aline, stored);
     if (is_skipped(r)) {
@@ -113,16 +123,20 @@ void checking_pass(Run &r, InFile &f, CheckState &cs, Lookahead *ahead) {
     }
     check_line(r, cs, ahead, text, text);
   }
+  return true;
 }
 
 // The same for a UTF-8 file, whose lines the checks read as their 8-bit
 // rendering; the queries echo and quote the file's own bytes.
-void checking_pass_utf8(Run &r, InFile &f, CheckState &cs, Lookahead *ahead) {
+bool checking_pass_utf8(Run &r, InFile &f, CheckState &cs, Lookahead *ahead) {
   static_assert(sizeof r.linebuf[0] >= kLineMax + Utf8Line::kWritePast + 1);
   const bool lines = r.listener->wants_lines();
   int stored = 0, text = 0;
-  while (flgets_utf8(r.aline, kLineMax, f, *r.u, r.ends, &stored, &text) != nullptr) {
+  for (int64_t begin = f.tell(); flgets_utf8(r.aline, kLineMax, f, *r.u, r.ends, &stored, &text) != nullptr;
+       begin = f.tell()) {
     r.linecnt++;
+    if ((r.linecnt & (kStopLines - 1)) == 0 && stop_asked(r)) return false;
+    line_placed(r, begin, r.u->rawlen());
     lineend_checks(r, r.ends);  // every line, header and footer too
     if (lines) r.listener->line(r.linecnt, r.u->raw(), r.u->rawlen());
     if (is_skipped(r)) {
@@ -133,6 +147,7 @@ void checking_pass_utf8(Run &r, InFile &f, CheckState &cs, Lookahead *ahead) {
     std::swap(r.u, r.prevu);
     r.prevraw = r.prevu->raw();  // its text ends at its first NUL, as prevline's
   }
+  return true;
 }
 
 void duplicate_notes(Run &r, const WordState &w) {
@@ -154,6 +169,7 @@ int procfile(Run &r, const Source &source) {
 
   if (!survey_lines(r, f) || f.error()) return cannot_read(r, filename);
   if (!survey_verdict(r)) return EXIT_FAIL;
+  if (stop_asked(r)) return EXIT_STOPPED;
 
   if (!f.rewind()) return cannot_read(r, filename);
   if (r.utf8) skip_byte_order_mark(f);
@@ -165,14 +181,13 @@ int procfile(Run &r, const Source &source) {
   r.linecnt = 0;
   // Without T few words draw a query, and the walk is seldom needed.
   Lookahead ahead;
-  const bool helped = r.opt.helpers > 0 && r.flag(SW_T) &&
-                      ahead.start({&f, r.utf8, r.opt.pswit[SW_T], r.opt.pswit[SW_X], r.survey.firstline, r.survey.footerline},
+  const bool helped = r.opt.helpers > 0 && r.opt.typos &&
+                      ahead.start({&f, r.utf8, r.opt.typos ? 1 : 0, r.opt.extras ? 1 : 0, r.survey.firstline, r.survey.footerline},
                                   r.opt.helpers);
-  if (r.utf8)
-    checking_pass_utf8(r, f, *cs, helped ? &ahead : nullptr);
-  else
-    checking_pass(r, f, *cs, helped ? &ahead : nullptr);
+  const bool whole = r.utf8 ? checking_pass_utf8(r, f, *cs, helped ? &ahead : nullptr)
+                            : checking_pass(r, f, *cs, helped ? &ahead : nullptr);
   ahead.stop();
+  if (!whole) return EXIT_STOPPED;
   if (f.error()) return cannot_read(r, filename);
   f.close();
 

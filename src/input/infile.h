@@ -58,6 +58,8 @@ class InFile {
   size_t fetch(size_t n);
 
   bool error() const { return error_; }
+  // Where the next byte to be taken stands in the file.
+  int64_t tell() const { return offset_ - static_cast<int64_t>(end_ - pos_); }
 
  private:
   bool fill();

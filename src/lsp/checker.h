@@ -1,7 +1,7 @@
 // The checks, on a thread of their own, so that the thread that reads the
 // client's messages never waits for one. A document has at most one check
-// waiting: a newer version takes the place of the one that waits, and a
-// check that ends after a newer one was asked for is dropped unpublished.
+// waiting: a newer version takes the place of the one that waits, and
+// stops the one that runs, which is dropped unpublished.
 #pragma once
 
 #include <condition_variable>
@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/options.h"
 #include "lsp/checkresult.h"
 #include "lsp/diagnose.h"
 #include "lsp/lines.h"
@@ -39,7 +40,8 @@ struct Checked {
 
 class Checker {
  public:
-  using CheckFn = std::function<CheckResult(std::string_view text, const Settings &)>;
+  // A check ends early, its result of no use, once the token is stopped.
+  using CheckFn = std::function<CheckResult(std::string_view text, const Settings &, const StopToken &)>;
   using DoneFn = std::function<void(Checked)>;
 
   Checker(CheckFn check, DoneFn done);
@@ -48,14 +50,16 @@ class Checker {
   Checker &operator=(const Checker &) = delete;
 
   void submit(Job job);
-  // The document was closed: its waiting check goes.
+  // The document was closed: its waiting check goes, its running one stops.
   void forget(const std::string &uri);
-  // Ends the thread after the check it is running.
+  // Stops the check it is running and ends the thread.
   void stop();
 
  private:
   void loop();
   bool superseded(const Job &job);
+  // The running check of the document stops (the lock held).
+  void stop_running(const std::string &uri);
 
   CheckFn check_;
   DoneFn done_;
@@ -64,6 +68,9 @@ class Checker {
   std::deque<std::string> order_;
   std::map<std::string, Job> waiting_;
   bool stopping_ = false;
+  // The check that runs, and its token.
+  std::string running_uri_;
+  StopToken *running_ = nullptr;
   std::thread thread_;
 };
 

@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "lsp/places.h"
 
 namespace scrutext::lsp {
 
@@ -70,7 +69,6 @@ std::string finding_message(std::string_view text) {
     std::string_view part = text.substr(i, nl == std::string_view::npos ? std::string_view::npos : nl - i);
     i = nl == std::string_view::npos ? text.size() : nl + 1;
     while (!part.empty() && (part.front() == ' ' || part.front() == '\t')) part.remove_prefix(1);
-    if (part.substr(0, 3) == "-->") part.remove_prefix(3);
     if (part.substr(0, 5) == "Note:") part.remove_prefix(5);
     while (!part.empty() && (part.front() == ' ' || part.front() == '\t')) part.remove_prefix(1);
     while (!part.empty() && (part.back() == ' ' || part.back() == '\r')) part.remove_suffix(1);
@@ -94,12 +92,11 @@ std::vector<Diagnostic> diagnose(const CheckResult &result, std::string_view tex
   std::map<std::string, std::string> notes;
   for (const Duplicate &dup : result.duplicates) notes.emplace(ascii_lower(dup.word), finding_message(dup.text));
 
-  CheckedPlaces places(text, result.utf8);
   Positions positions(text, lines, e);
   for (const Query &q : result.queries) {
-    size_t start = q.column > 0 ? places.at(q.line, q.column) : places.line_start(q.line);
-    size_t end = q.at > 0 ? places.at(q.line, q.at + q.extent) : places.line_end(q.line);
-    if (end < start) end = places.line_end(q.line);
+    size_t start = q.column > 0 ? q.begin : q.line_begin;
+    size_t end = q.at > 0 ? q.end : q.line_end;
+    if (end < start) end = q.line_end;
     if (end < start) end = start;
     Range r{positions.at(start), positions.at(end)};
     JudgeKey key{q.fingerprint, q.rule, q.line, q.print_line, q.remembered ? q.named : std::string()};

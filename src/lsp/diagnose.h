@@ -31,7 +31,7 @@ struct Diagnostic {
 std::vector<Diagnostic> diagnose(const CheckResult &result, std::string_view text, const LineIndex &lines,
                                  Encoding e, const std::string &uri);
 
-// A finding's text as one line: without the report's "-->" and line ends.
+// A finding's message as one line.
 std::string finding_message(std::string_view text);
 
 }  // namespace scrutext::lsp

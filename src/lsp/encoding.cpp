@@ -1,10 +1,10 @@
 #include "lsp/encoding.h"
 
+#include "core/encodings.h"
+
 namespace scrutext::lsp {
 
 namespace {
-
-bool continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 // The units of one character of len bytes.
 int64_t char_units(size_t len, Encoding e) {
@@ -42,17 +42,8 @@ const char *name(Encoding e) {
 }
 
 size_t sequence_length(std::string_view text, size_t i) {
-  auto c = static_cast<unsigned char>(text[i]);
-  if (c < 0x80) return 1;
-  size_t len = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
-  if (len == 0 || i + len > text.size()) return 1;
-  for (size_t k = 1; k < len; ++k)
-    if (!continuation(static_cast<unsigned char>(text[i + k]))) return 1;
-  auto c1 = static_cast<unsigned char>(text[i + 1]);
-  // Overlong forms, surrogates and code points above U+10FFFF are no characters.
-  if ((c == 0xE0 && c1 < 0xA0) || (c == 0xED && c1 > 0x9F) || (c == 0xF0 && c1 < 0x90) || (c == 0xF4 && c1 > 0x8F))
-    return 1;
-  return len;
+  // As the checker reads the text, so that a column means what it meant there.
+  return decode_utf8(reinterpret_cast<const unsigned char *>(text.data()) + i, text.size() - i).len;
 }
 
 int64_t units(std::string_view bytes, Encoding e) {

@@ -1,79 +1,42 @@
 #include "lsp/run.h"
 
 #include <string>
-#include <vector>
 
 #include "core/check.h"
-#include "review/fingerprint.h"
+#include "review/collect.h"
 
 namespace scrutext::lsp {
 
 namespace {
 
-// Copies what the check tells out of its events, which last only for the
-// call, and the checked lines for the queries' fingerprints.
-class Collector : public Listener {
- public:
-  explicit Collector(CheckResult &out, size_t bytes) : out_(out) {
-    text_.reserve(bytes);
-    starts_.push_back(0);
-  }
+// The result's checked lines, as the fingerprints read them.
+review::TextLines lines_of(const review::CheckResult &r) {
+  return {static_cast<int64_t>(r.line_count()), [&r](int64_t n) { return r.line(static_cast<size_t>(n)); }};
+}
 
-  void note(const NoteEvent &e) override {
-    if (e.note == NOTE_DUPLICATE_WORD) return;  // comes as a duplicate()
-    out_.findings.push_back({e.rule, e.level == Level::error, std::string(e.text)});
-  }
-  void reading(bool utf8, int64_t, int64_t) override { out_.utf8 = utf8; }
-  void query(const QueryEvent &e) override {
-    std::string_view text = e.text;
-    std::string_view tail = kNotReportingDuplicates;
-    bool remembered = text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
-    out_.queries.push_back({e.rule, e.line, e.column, e.at, e.extent, std::string(e.named), std::string(text), remembered, {}, {}});
-  }
-  bool wants_lines() const override { return true; }
-  void line(int64_t, const char *text, int len) override {
-    text_.append(text, static_cast<size_t>(len));
-    starts_.push_back(text_.size());
-  }
-  void duplicate(const DuplicateEvent &e) override {
-    out_.duplicates.push_back({std::string(e.word), std::string(e.text)});
-  }
-
-  // The fingerprints, as scrutext-view makes them: over the lines that the
-  // checking pass read, in the order of the report.
-  void fingerprint() {
-    review::TextLines lines{static_cast<int64_t>(starts_.size()) - 1, [this](int64_t n) {
-      size_t k = static_cast<size_t>(n);
-      return std::string_view(text_).substr(starts_[k - 1], starts_[k] - starts_[k - 1]);
-    }};
-    review::Fingerprinter prints;
-    for (Query &q : out_.queries) {
-      std::string_view line = review::fingerprint_line(lines, q.line);
-      q.fingerprint = std::string(review::as_text(prints.next(q.rule, line, q.named)));
-      q.print_line = std::string(line);
-    }
-  }
-
- private:
-  CheckResult &out_;
-  std::string text_;           // the checked lines, one after another
-  std::vector<size_t> starts_;  // line n begins at starts_[n - 1]; one more ends the last
-};
+Query query_of(review::CollectedQuery &q, const review::TextLines &lines) {
+  return {q.rule, q.line, q.column, q.at, q.extent, std::move(q.named), std::move(q.text), q.remembered,
+          std::string(review::as_text(q.fingerprint)), std::string(review::fingerprint_line(lines, q.line)),
+          static_cast<size_t>(q.line_begin), static_cast<size_t>(q.line_end), static_cast<size_t>(q.begin),
+          static_cast<size_t>(q.end)};
+}
 
 }  // namespace
 
-CheckResult run_check(std::string_view text, const Settings &settings) {
-  std::vector<std::string> args = settings.switches();
-  std::vector<const char *> argv = {"scrutext-lsp"};
-  for (const std::string &a : args) argv.push_back(a.c_str());
+CheckResult run_check(std::string_view text, const Settings &settings, const StopToken &stop) {
   Options options;
-  parse_switches(options.pswit, static_cast<int>(argv.size()), argv.data());
-  adjust_switches(options.pswit);
+  settings.apply(options);
   options.use_cores(usable_cores());
+  options.stop = &stop;
+  review::CheckResult r =
+      review::collect(Source::memory("document", text), options, {.lines = true, .reserve = text.size()});
   CheckResult result;
-  Collector collect(result, text.size());
-  check(Source::memory("document", text), options, collect);
-  collect.fingerprint();
+  result.utf8 = r.utf8;
+  for (review::CollectedNote &n : r.notes) result.findings.push_back({n.rule, n.level == Level::error, std::move(n.message)});
+  const review::TextLines lines = lines_of(r);
+  result.queries.reserve(r.queries.size());
+  for (review::CollectedQuery &q : r.queries) result.queries.push_back(query_of(q, lines));
+  for (review::CollectedDuplicate &d : r.duplicates) result.duplicates.push_back({std::move(d.word), std::move(d.message)});
   return result;
 }
 

@@ -23,20 +23,13 @@ std::vector<std::string> Settings::update(const nlohmann::json &object) {
   return problems;
 }
 
-std::vector<std::string> Settings::switches() const {
-  std::vector<std::string> out = {"-e"};
-  if (single_quotes) out.push_back("-s");
-  // -x alone switches the typo checks off with the extra checks; -x -t
-  // keeps them on.
-  if (!paranoid) {
-    out.push_back("-x");
-    if (typos) out.push_back("-t");
-  } else if (!typos) {
-    out.push_back("-t");
-  }
-  if (verbose) out.push_back("-v");
-  if (!line_ends) out.push_back("-l");
-  return out;
+void Settings::apply(Options &o) const {
+  o.single_quotes = single_quotes;
+  o.typos = typos;
+  o.extras = paranoid;
+  o.verbose = verbose;
+  o.line_ends = line_ends;
+  o.echo = false;
 }
 
 const nlohmann::json *section(const nlohmann::json &settings) {

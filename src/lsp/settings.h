@@ -1,6 +1,6 @@
 // The server's settings, under the key "scrutext" of the client's
 // initializationOptions and workspace/didChangeConfiguration, and the
-// scrutext switches they stand for.
+// checker's options they set.
 #pragma once
 
 #include <string>
@@ -8,14 +8,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/options.h"
+
 namespace scrutext::lsp {
 
 struct Settings {
-  bool single_quotes = false;  // singleQuotes: the single-quote balance (-s)
-  bool typos = true;           // typos: the typo checks (off: -t)
-  bool paranoid = true;        // paranoid: the extra checks (off: -x)
-  bool verbose = false;        // verbose: switch nothing off for the text (-v)
-  bool line_ends = false;      // lineEnds: the line-end checks (off: -l); the editor decides how lines end
+  bool single_quotes = false;  // singleQuotes: the single-quote balance
+  bool typos = true;           // typos: the typo checks
+  bool paranoid = true;        // paranoid: the extra checks
+  bool verbose = false;        // verbose: switch nothing off for the text
+  bool line_ends = false;      // lineEnds: the line-end checks; the editor decides how lines end
 
   bool operator==(const Settings &) const = default;
 
@@ -23,8 +25,9 @@ struct Settings {
   // it was and named in the returned problems.
   std::vector<std::string> update(const nlohmann::json &object);
 
-  // The switch arguments of scrutext that give these settings, echo off.
-  std::vector<std::string> switches() const;
+  // Sets the checker's options that these settings stand for; the rest of
+  // options (the report's, the threads) is left as it was.
+  void apply(Options &options) const;
 };
 
 // The "scrutext" object of a settings value, or null when there is none.

@@ -62,11 +62,6 @@ uint32_t run_at(std::string_view s, size_t k, size_t n) {
 
 }  // namespace
 
-bool remembered_word(std::string_view message) {
-  std::string_view tail = kNotReportingDuplicates;
-  return message.size() >= tail.size() && message.substr(message.size() - tail.size()) == tail;
-}
-
 MarkIndex::MarkIndex(const std::vector<Mark> &marks) {
   for (const Mark &m : marks) add(m);
 }

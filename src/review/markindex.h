@@ -1,7 +1,7 @@
 // How a book's queries find the marks of its review file: by fingerprint,
 // and a remembered word's query by its rule and word as well. A queried
-// word is reported at its first use only ("Query word X - not reporting
-// duplicates"), so the proof-reader who judged it judged the word: when an
+// word is reported at its first use only (its query's remembered flag),
+// so the proof-reader who judged it judged the word: when an
 // edit puts an earlier use before it, the query moves there with another
 // fingerprint, and its mark must still find it.
 #pragma once
@@ -15,10 +15,6 @@
 #include "review/reviewfile.h"
 
 namespace scrutext::review {
-
-// Whether a query's message tells that its word is remembered: its later
-// uses are left out of the report.
-bool remembered_word(std::string_view message);
 
 // A query as the marks find it: its fingerprint, and for a remembered
 // word its rule and the word (the text's own bytes); else word is empty.

@@ -585,7 +585,7 @@ bool survey_verdict(Run &r) {
     report_note(r, NOTE_HEADER_NO_FOOTER);
   r.listener->surveyed();
 
-  if (r.flag(SW_V)) {
+  if (r.opt.verbose) {
     st.warn_bin = st.warn_short = st.warn_dotcomma = st.warn_long = st.warn_dash = 1;
     report_note(r, NOTE_VERBOSE_ON);
   }

@@ -2,14 +2,13 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 
+#include "report/textreport.h"
+#include "review/collect.h"
 #include "review/digest.h"
-#include "review/markindex.h"
 #include "review/wholefile.h"
-#include "view/bookprints.h"
 
 namespace scrutext::view {
 
@@ -22,93 +21,46 @@ std::string trim_blank_lines(const std::string &s) {
   return s.substr(begin, s.find_last_not_of('\n') - begin + 1);
 }
 
-// Gathers the book from the events of one check, beside the text report
-// that scrutext would write of it.
-class Collector : public TextReport {
- public:
-  Collector(Output &report, Output &err, const Options &o, Checked &c)
-      : TextReport(report, err, o), overview_(o.flag(SW_O)), c_(c), prints_(c.book) {
-    c_.book.starts.push_back(0);
+// The first pass's warnings and findings as the report writes them, with
+// the line it writes when the first pass accepted the text.
+std::string findings_block(const review::CheckResult &r) {
+  std::string s;
+  for (size_t k = 0; k < r.notes.size(); k++) {
+    if (r.surveyed && k == r.notes_surveyed) s += '\n';
+    s += note_lines(r.notes[k].event());
   }
+  if (r.surveyed && r.notes_surveyed == r.notes.size()) s += '\n';
+  return trim_blank_lines(s);
+}
 
-  // Room for a file of this many bytes, so that its lines are not copied as they grow.
-  void reserve(size_t bytes) {
-    c_.book.text.reserve(bytes);
-    c_.book.starts.reserve(bytes / 8 + 2);  // what is never used is never touched
+// The book of a text checked to its end, out of the check's result.
+void fill_book(review::CheckResult &r, bool overview, Book &b) {
+  b.utf8 = r.utf8;
+  b.firstline = r.firstline;
+  b.footerline = r.footerline;
+  for (review::CollectedField &f : r.fields) b.fields.push_back({f.line, f.name, std::move(f.text)});
+  b.queries = std::move(r.queries);
+  for (review::CollectedDuplicate &d : r.duplicates) {
+    // The overview writes no duplicate-word notes.
+    if (!overview) b.notes += (b.notes.empty() ? "" : "\n\n") + d.message;
+    b.duplicates.push_back({std::move(d.word), d.count, std::move(d.message)});
   }
-
-  void note(const NoteEvent &e) override {
-    TextReport::note(e);
-    c_.findings.push_back(finding_of(e));
-    if (e.level == Level::error) c_.refusal = c_.findings.back();
-    findings_ += e.text;
-  }
-  void surveyed() override {
-    TextReport::surveyed();
-    findings_ += '\n';
-  }
-  void reading(bool utf8, int64_t first, int64_t footer) override {
-    c_.book.utf8 = utf8;
-    c_.book.firstline = first;
-    c_.book.footerline = footer;
-  }
-  void header_field(const HeaderFieldEvent &e) override {
-    TextReport::header_field(e);
-    c_.book.fields.push_back({e.line, e.field, std::string(e.text)});
-  }
-  bool wants_queries() const override { return true; }
-  void query(const QueryEvent &e) override {
-    c_.book.queries.push_back({e.msg, e.kind, e.line, e.column, std::string(e.text)});
-    c_.book.queries.back().at = e.at;
-    c_.book.queries.back().extent = e.extent;
-    c_.book.queries.back().named = e.named;
-    c_.book.queries.back().remembered = review::remembered_word(e.text);
-    prints_.query_added(e.named);
-    if (!overview_) TextReport::query(e);
-  }
-  bool wants_lines() const override { return true; }
-  void line(int64_t /*number*/, const char *text, int len) override {
-    c_.book.text.append(text, static_cast<size_t>(len));
-    c_.book.starts.push_back(c_.book.text.size());
-    prints_.line_added();
-  }
-  void duplicate(const DuplicateEvent &e) override {
-    TextReport::duplicate(e);
-    std::string note(e.text);
-    note.erase(0, note.find_first_not_of('\n'));
-    while (!note.empty() && note.back() == '\n') note.pop_back();
-    c_.book.duplicates.push_back({std::string(e.word), e.count, note});
-    if (!overview_) notes_ += e.text;
-  }
-  // The check is over: the fingerprints of the queries that wait for lines the book does not have.
-  void finish() { prints_.finish(); }
-  void summary(const SummaryEvent &e) override {
-    TextReport::summary(e);
-    Book &b = c_.book;
-    b.lines_read = e.lines_read;
-    b.lines_checked = e.lines_checked;
-    b.checked = trim_blank_lines(std::string(e.checked));
-    b.checked.erase(0, b.checked.find_first_not_of(' '));
-    b.findings = trim_blank_lines(findings_);
-    b.notes = trim_blank_lines(notes_);
-  }
-
- private:
-  bool overview_;
-  Checked &c_;
-  BookPrints prints_;
-  std::string findings_, notes_;  // as the report words them
-};
+  b.lines_read = r.lines_read;
+  b.lines_checked = r.lines_checked;
+  b.checked = std::move(r.checked);
+  b.findings = findings_block(r);
+  b.text = std::move(r.text);
+  b.starts = std::move(r.starts);
+}
 
 }  // namespace
 
-Checked check_file(const int (&pswit)[kSwitchCount], const char *name, bool digest) {
+Checked check_file(const Options &o, const char *name, bool digest) {
   Checked c;
-  Options o;
-  std::copy(std::begin(pswit), std::end(pswit), std::begin(o.pswit));
   auto report = std::make_unique<Output>();
   auto err = std::make_unique<Output>();
-  Collector collect(*report, *err, o, c);
+  TextReport text_report(*report, *err, o);
+  review::Collect how{.lines = true, .fingerprints = true, .reserve = 0, .also = &text_report};
   // For the digest the file is read whole first, a pipe too, and checked
   // from memory; a file that cannot be read is left to the check, which
   // tells why as scrutext does.
@@ -117,13 +69,18 @@ Checked check_file(const int (&pswit)[kSwitchCount], const char *name, bool dige
   struct stat st;
   if (bytes) {
     c.book.sha256 = review::sha256_hex(*bytes);
-    collect.reserve(bytes->size());
+    how.reserve = bytes->size();
   } else if (stat(name, &st) == 0 && S_ISREG(st.st_mode)) {
-    collect.reserve(static_cast<size_t>(st.st_size));
+    how.reserve = static_cast<size_t>(st.st_size);
   }
   Source source = bytes ? Source::memory(name, *bytes) : Source::file(name);
-  c.ok = check(source, o, collect) == EXIT_OK;
-  collect.finish();
+  review::CheckResult r = review::collect(source, o, how);
+  c.ok = r.status == EXIT_OK;
+  for (const review::CollectedNote &n : r.notes) {
+    c.findings.push_back(finding_of(n));
+    if (n.level == Level::error) c.refusal = c.findings.back();
+  }
+  if (c.ok) fill_book(r, o.overview, c.book);
   c.book.filename = name;
   report->flush();
   err->flush();

@@ -19,7 +19,7 @@ struct Checked {
   std::string err;                // what scrutext writes on its error stream
 };
 
-// pswit: the adjusted switch table. With digest, the book's SHA-256 too.
-Checked check_file(const int (&pswit)[kSwitchCount], const char *name, bool digest = false);
+// With digest, the book's SHA-256 too.
+Checked check_file(const Options &options, const char *name, bool digest = false);
 
 }  // namespace scrutext::view

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/check.h"
+#include "core/encodings.h"
 
 namespace scrutext::view {
 

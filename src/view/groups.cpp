@@ -13,11 +13,6 @@ Group group_of(int msg) {
   return G_PUNCTUATION;
 }
 
-std::string kind_label(int counter) {
-  std::string s = kSummaryLabels[counter];
-  size_t begin = s.find_first_not_of(' ');
-  size_t end = s.find_last_not_of(" :");
-  return begin == std::string::npos ? std::string() : s.substr(begin, end - begin + 1);
-}
+std::string kind_label(int counter) { return kKinds[counter].label; }
 
 }  // namespace scrutext::view

@@ -11,7 +11,7 @@ enum Group { G_LINE_ENDS, G_PARAGRAPHS, G_CHARACTERS, G_WORDS, G_PUNCTUATION, kG
 // The group of a query message id.
 Group group_of(int msg);
 
-// The label of a kind: its summary row's label without the padding and colon.
+// The label of a kind, as the overview's table names it.
 std::string kind_label(int counter);
 
 }  // namespace scrutext::view

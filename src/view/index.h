@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/check.h"
+#include "report/output.h"
 #include "view/summary.h"
 
 namespace scrutext::view {

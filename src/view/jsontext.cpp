@@ -2,6 +2,7 @@
 
 #include "view/escape.h"
 #include "core/check.h"
+#include "core/encodings.h"
 
 namespace scrutext::view {
 

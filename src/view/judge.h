@@ -1,5 +1,5 @@
 // A book's queries with what the review adds to their fingerprints
-// (view/bookprints.h): whether each is new against a baseline, and whether
+// (review/collect.h): whether each is new against a baseline, and whether
 // a review file judges it fine.
 #pragma once
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/check.h"
+#include "report/textreport.h"
 #include "view/options.h"
 #include "view/reviews.h"
 #include "view/run.h"

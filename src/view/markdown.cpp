@@ -1,5 +1,7 @@
 #include "view/markdown.h"
 
+#include "core/encodings.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>

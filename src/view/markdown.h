@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/check.h"
+#include "report/output.h"
 #include "view/check.h"
 #include "view/summary.h"
 

@@ -49,12 +49,6 @@ void append_text(std::string &s, const Book &b, std::string_view t) {
 // Its width in characters.
 size_t width_of(const Book &b, std::string_view t) { return b.utf8 ? utf8_chars(t) : t.size(); }
 
-std::string_view trimmed(std::string_view s) {
-  size_t begin = s.find_first_not_of(' ');
-  if (begin == std::string_view::npos) return {};
-  return s.substr(begin, s.find_last_not_of(' ') - begin + 1);
-}
-
 // A message's label in the table, as HTML: its text with the argument
 // left out.
 std::string message_label(int msg) {
@@ -242,7 +236,7 @@ void put_counts(std::string &s, const Tally &t, const Judged &j) {
     }
   }
   s += "<tr class=\"total\"><td>";
-  append_html(s, trimmed(kSummaryTotal));
+  append_html(s, kTotalLabel);
   s += "</td>";
   put_count_cells(s, t.total, j.total);
   s += "</table>\n<p><button id=\"all\" type=\"button\">";

@@ -7,6 +7,7 @@
 
 #include "view/book.h"
 #include "core/check.h"
+#include "report/output.h"
 
 namespace scrutext::view {
 

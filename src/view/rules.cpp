@@ -30,21 +30,15 @@ const size_t kRefusalRuleCount = kNoteCount - NOTE_CANNOT_OPEN;
 
 std::string rule_label(const Rule &rule) {
   std::string s;
-  const char *t = rule.text;
-  while (*t != '\0') {
-    while (*t == ' ' || *t == '\n') t++;
-    if (t[0] == '-' && t[1] == '-' && t[2] == '>') t += 3;
-    while (*t == ' ') t++;
-    for (; *t != '\0' && *t != '\n'; t++) {
-      if (*t != '%') {
-        s += *t;
-        continue;
-      }
+  for (const char *t = rule.text; *t != '\0'; t++) {
+    if (*t == '\n') {
+      s += ' ';
+    } else if (*t != '%') {
+      s += *t;
+    } else {
       while (*t != 'd' && *t != 's') t++;  // the conversion's letters
       s += "...";
     }
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    if (*t == '\n' && t[1] != '\0' && !s.empty()) s += ' ';
   }
   while (!s.empty() && s.back() == ' ') s.pop_back();
   return s;

@@ -32,8 +32,8 @@ extern const size_t kNoteRuleCount;
 extern const Rule *const kRefusalRules;
 extern const size_t kRefusalRuleCount;
 
-// A rule's text as a short description: its lines' words without the
-// report's indentation and arrow, a number or word left out as "...".
+// A rule's text as a short description: its lines as one, a number or
+// word left out as "...".
 std::string rule_label(const Rule &rule);
 
 }  // namespace scrutext::view

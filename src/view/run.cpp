@@ -11,6 +11,8 @@
 #include <set>
 #include <string_view>
 
+#include "report/textreport.h"
+#include "switches/switches.h"
 #include "view/check.h"
 #include "view/index.h"
 #include "view/judge.h"
@@ -60,8 +62,9 @@ std::string make_plan(const ViewOptions &o, Plan &p) {
   if (!o.error.empty()) return o.error;
   std::vector<const char *> rest = o.rest;
   int count = static_cast<int>(rest.size());
-  int first = parse_switches(p.pswit, count, rest.data());
-  adjust_switches(p.pswit);
+  SwitchLetters letters;
+  int first = parse_switches(letters, count, rest.data());
+  apply_switches(letters, p.options);
   for (int k = first; k < count; k++) {
     if (rest[static_cast<size_t>(k)][0] == '-') return with_arg(kSwitchAfterFile, rest[static_cast<size_t>(k)]);
     p.files.emplace_back(rest[static_cast<size_t>(k)]);
@@ -107,7 +110,7 @@ void count_book(const Checked &c, size_t k, FileResult &r) {
 }
 
 FileResult page_job(const Plan &p, size_t k) {
-  Checked c = check_file(p.pswit, p.files[k].c_str(), true);
+  Checked c = check_file(p.options, p.files[k].c_str(), true);
   FileResult r;
   if (!c.ok) {
     if (!p.index.empty()) count_book(c, k, r);
@@ -129,7 +132,7 @@ FileResult page_job(const Plan &p, size_t k) {
 
 FileResult data_job(const Plan &p, size_t k) {
   const std::string &name = p.files[k];
-  Checked c = check_file(p.pswit, name.c_str());
+  Checked c = check_file(p.options, name.c_str());
   FileResult r;
   r.status = c.ok ? EXIT_OK : EXIT_FAIL;
   r.err = c.err;

@@ -22,7 +22,7 @@ struct Plan {
   const char *output = nullptr;
   std::vector<std::string> files;
   std::vector<std::string> pages;  // with --output-dir: the page of each file
-  int pswit[kSwitchCount] = {};
+  Options options;               // of the checker's switches
   std::string cwd;               // the folder the run started in
   FailOn fail_on = FailOn::nothing;
   bool only_new = false;

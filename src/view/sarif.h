@@ -11,6 +11,7 @@
 
 #include "view/check.h"
 #include "core/check.h"
+#include "report/output.h"
 #include "view/gzipmeter.h"
 
 namespace scrutext::view {

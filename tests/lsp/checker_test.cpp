@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 namespace scrutext::lsp {
 namespace {
@@ -49,7 +50,7 @@ Job job(const char *uri, int64_t version) {
 TEST(Checker, ANewerVersionSupersedesTheRunningAndTheWaitingCheck) {
   Gate gate;
   {
-    Checker checker([&](std::string_view t, const Settings &) { return gate.check(t); },
+    Checker checker([&](std::string_view t, const Settings &, const StopToken &) { return gate.check(t); },
                     [&](Checked c) {
                       std::lock_guard lock(gate.m);
                       gate.done.push_back(c.job.version);
@@ -71,7 +72,7 @@ TEST(Checker, ANewerVersionSupersedesTheRunningAndTheWaitingCheck) {
 
 TEST(Checker, AClosedDocumentsWaitingCheckGoes) {
   Gate gate;
-  Checker checker([&](std::string_view t, const Settings &) { return gate.check(t); },
+  Checker checker([&](std::string_view t, const Settings &, const StopToken &) { return gate.check(t); },
                   [&](Checked c) {
                     std::lock_guard lock(gate.m);
                     gate.done.push_back(c.job.version);
@@ -86,6 +87,58 @@ TEST(Checker, AClosedDocumentsWaitingCheckGoes) {
   gate.wait_done(2);
   checker.stop();
   EXPECT_EQ(gate.done, (std::vector<int64_t>{1, 9}));
+}
+
+// A check that runs until it is told to stop: a newer version of its
+// document, or its closing, stops it; another document's change does not.
+TEST(Checker, ANewerVersionOrTheClosingStopsTheRunningCheck) {
+  std::mutex m;
+  std::condition_variable cv;
+  std::vector<std::string> stopped;
+  std::vector<int64_t> done;
+  int started = 0;
+  auto endless = [&](std::string_view t, const Settings &, const StopToken &stop) {
+    {
+      std::lock_guard lock(m);
+      ++started;
+      cv.notify_all();
+    }
+    if (t == "short") return CheckResult{};
+    while (!stop.stop_requested()) std::this_thread::sleep_for(1ms);
+    std::lock_guard lock(m);
+    stopped.emplace_back(t);
+    cv.notify_all();
+    return CheckResult{};
+  };
+  auto wait_for = [&](auto ready) {
+    std::unique_lock lock(m);
+    ASSERT_TRUE(cv.wait_for(lock, 10s, ready));
+  };
+  Checker checker(endless, [&](Checked c) {
+    std::lock_guard lock(m);
+    done.push_back(c.job.version);
+    cv.notify_all();
+  });
+  auto long_job = job("a", 1);
+  long_job.text = std::make_shared<const std::string>("long a");
+  checker.submit(long_job);
+  wait_for([&] { return started == 1; });
+  auto newer = job("a", 2);
+  newer.text = std::make_shared<const std::string>("short");
+  checker.submit(newer);
+  wait_for([&] { return done.size() == 1; });
+  EXPECT_EQ(stopped, std::vector<std::string>{"long a"});
+  EXPECT_EQ(done, std::vector<int64_t>{2});
+
+  auto closing = job("b", 1);
+  closing.text = std::make_shared<const std::string>("long b");
+  checker.submit(closing);
+  wait_for([&] { return started == 3; });
+  checker.forget("b");
+  wait_for([&] { return stopped.size() == 2; });
+  checker.stop();
+  EXPECT_EQ(stopped, (std::vector<std::string>{"long a", "long b"}));
+  EXPECT_EQ(done, std::vector<int64_t>{2});
 }
 
 }  // namespace

@@ -20,16 +20,18 @@ const std::string kText = "Title\n\xE2\x80\x9CYes,\xE2\x80\x9D he said\xE2\x80\x
 CheckResult sample() {
   CheckResult r;
   r.utf8 = true;
-  // "teh" at character 21; the spaced full stop at column 29.
+  // "teh" at character 21, bytes 35 to 38; the spaced full stop at column
+  // 29, byte 43. Line 2 takes bytes 6 to 44, line 1 0 to 5.
   r.queries.push_back({"query-word", 2, -1, 21, 3, "teh", "Query word teh - not reporting duplicates", true,
-                       "q7uoFuVarYPV8nkC", "line 2"});
-  r.queries.push_back({"spaced-punctuation", 2, 29, 29, 1, ".", "Spaced punctuation?", false, {}, {}});
-  r.queries.push_back({"long-line", 1, -1, -1, 0, "", "Long line 80", false, {}, {}});
+                       "q7uoFuVarYPV8nkC", "line 2", 6, 44, 35, 38});
+  r.queries.push_back({"spaced-punctuation", 2, 29, 29, 1, ".", "Spaced punctuation?", false, {}, {}, 6, 44, 43, 44});
+  r.queries.push_back({"long-line", 1, -1, -1, 0, "", "Long line 80", false, {}, {}, 0, 5, 0, 0});
   // A remembered word whose note names it in lower case.
-  r.queries.push_back({"query-word", 2, -1, 21, 3, "Ps", "Query word Ps - not reporting duplicates", true, {}, {}});
-  r.findings.push_back({"read-as-utf8", false, "   --> This file is UTF-8: checking its characters, not its bytes.\n"});
-  r.duplicates.push_back({"teh", "\nNote: Queried word teh was duplicated 2 times\n"});
-  r.duplicates.push_back({"ps", "\nNote: Queried word ps was duplicated 1 time\n"});
+  r.queries.push_back({"query-word", 2, -1, 21, 3, "Ps", "Query word Ps - not reporting duplicates", true, {}, {},
+                       6, 44, 35, 38});
+  r.findings.push_back({"read-as-utf8", false, "This file is UTF-8: checking its characters, not its bytes."});
+  r.duplicates.push_back({"teh", "Note: Queried word teh was duplicated 2 times"});
+  r.duplicates.push_back({"ps", "Note: Queried word ps was duplicated 1 time"});
   return r;
 }
 
@@ -78,8 +80,10 @@ TEST(Diagnose, FieldsFindingsAndDuplicates) {
 
 TEST(Diagnose, PlacesOutsideTheTextStayInIt) {
   CheckResult r;
-  r.queries.push_back({"mismatched-quotes", 9, -1, -1, 0, "", "Mismatched quotes", false, {}, {}});
-  r.queries.push_back({"missing-space", 1, 500, 2, 1, ",", "Missing space?", false, {}, {}});
+  // Past the text's end, and a column past its line's end, which the
+  // checker gives as the line's end.
+  r.queries.push_back({"mismatched-quotes", 9, -1, -1, 0, "", "Mismatched quotes", false, {}, {}, 40, 40, 0, 0});
+  r.queries.push_back({"missing-space", 1, 500, 2, 1, ",", "Missing space?", false, {}, {}, 0, 3, 3, 3});
   std::string text = "a,b\n";
   LineIndex lines(text);
   auto d = diagnose(r, text, lines, Encoding::utf16, "u");
@@ -89,11 +93,9 @@ TEST(Diagnose, PlacesOutsideTheTextStayInIt) {
 }
 
 TEST(Diagnose, FindingMessages) {
-  EXPECT_EQ(finding_message("   --> I don't really know where this text starts. \n"
-                            "       There are no reference points.\n"),
+  EXPECT_EQ(finding_message("I don't really know where this text starts.\nThere are no reference points."),
             "I don't really know where this text starts. There are no reference points.");
-  EXPECT_EQ(finding_message("    The LX header and footer appear to be already on.\n"),
-            "The LX header and footer appear to be already on.");
+  EXPECT_EQ(finding_message("Note: Queried word teh was duplicated 2 times"), "Queried word teh was duplicated 2 times");
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ class GatedJudgments : public SessionJudgments {
   Gate &gate_;
 };
 
-CheckResult teh_check(std::string_view text, const Settings &settings) {
+CheckResult teh_check(std::string_view text, const Settings &settings, const StopToken &) {
   CheckResult r;
   review::Fingerprinter prints;
   int64_t line = 1;
@@ -111,10 +111,11 @@ CheckResult teh_check(std::string_view text, const Settings &settings) {
     std::string_view l = text.substr(start, end - start);
     for (size_t at = l.find("teh"); at != std::string_view::npos; at = l.find("teh", at + 1))
       r.queries.push_back({"query-word", line, -1, static_cast<int64_t>(at) + 1, 3, "teh", "Query word teh", false,
-                           std::string(review::as_text(prints.next("query-word", l, "teh"))), std::string(l)});
+                           std::string(review::as_text(prints.next("query-word", l, "teh"))), std::string(l), start,
+                           end, start + at, start + at + 3});
     start = end + 1;
   }
-  if (settings.verbose) r.findings.push_back({"verbose-on", false, "   *** Verbose output is ON ***\n"});
+  if (settings.verbose) r.findings.push_back({"verbose-on", false, "*** Verbose output is ON ***"});
   return r;
 }
 

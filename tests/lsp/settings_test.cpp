@@ -7,31 +7,42 @@ namespace {
 
 using nlohmann::json;
 
-std::string joined(const std::vector<std::string> &v) {
+// The checker's options that the settings set, as letters: S single
+// quotes, T typos, X extra checks, V verbose, L line ends.
+std::string set_fields(const Options &o) {
   std::string out;
-  for (const auto &s : v) out += (out.empty() ? "" : " ") + s;
+  if (o.single_quotes) out += 'S';
+  if (o.typos) out += 'T';
+  if (o.extras) out += 'X';
+  if (o.verbose) out += 'V';
+  if (o.line_ends) out += 'L';
   return out;
 }
 
-// As scrutext's switches read: -x alone switches the typo checks off too,
-// -x -t keeps them on.
-TEST(Settings, Switches) {
+// Each setting is its own field: unlike scrutext's -x, turning the extra
+// checks off leaves the typo checks as they are.
+TEST(Settings, Options) {
   struct Case {
     const char *settings;
-    const char *switches;
+    const char *fields;
   } cases[] = {
-      {R"({})", "-e -l"},
-      {R"({"lineEnds":true})", "-e"},
-      {R"({"singleQuotes":true})", "-e -s -l"},
-      {R"({"typos":false})", "-e -t -l"},
-      {R"({"paranoid":false})", "-e -x -t -l"},
-      {R"({"paranoid":false,"typos":false})", "-e -x -l"},
-      {R"({"verbose":true,"lineEnds":true})", "-e -v"},
+      {R"({})", "TX"},
+      {R"({"lineEnds":true})", "TXL"},
+      {R"({"singleQuotes":true})", "STX"},
+      {R"({"typos":false})", "X"},
+      {R"({"paranoid":false})", "T"},
+      {R"({"paranoid":false,"typos":false})", ""},
+      {R"({"verbose":true,"lineEnds":true})", "TXVL"},
   };
   for (const Case &c : cases) {
     Settings s;
     EXPECT_TRUE(s.update(json::parse(c.settings)).empty());
-    EXPECT_EQ(joined(s.switches()), c.switches) << c.settings;
+    Options o;
+    o.line_ends = true;  // each field is set, whatever it was
+    o.echo = true;
+    s.apply(o);
+    EXPECT_EQ(set_fields(o), c.fields) << c.settings;
+    EXPECT_FALSE(o.echo) << c.settings;
   }
 }
 

@@ -11,6 +11,8 @@
 
 #include "core/check.h"
 #include "core/scrutext.h"
+#include "report/textreport.h"
+#include "switches/switches.h"
 
 namespace scrutext::checkrun {
 
@@ -18,13 +20,10 @@ namespace scrutext::checkrun {
 // switches: the switches as they are typed, "-v -e" or "".
 inline Options options_for(const std::string &switches, int helpers = 0, int parts = 1) {
   std::istringstream in(switches);
-  const std::vector<std::string> words{std::istream_iterator<std::string>(in), {}};
-  std::vector<const char *> argv = {"scrutext"};
-  for (const std::string &w : words) argv.push_back(w.c_str());
-  argv.push_back("file");
+  SwitchLetters letters;
+  for (std::string w; in >> w;) add_switch_argument(letters, w.c_str());
   Options o;
-  parse_switches(o.pswit, static_cast<int>(argv.size()), argv.data());
-  adjust_switches(o.pswit);
+  apply_switches(letters, o);
   o.helpers = helpers;
   o.parts = parts;
   return o;

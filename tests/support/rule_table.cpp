@@ -12,14 +12,6 @@ using namespace scrutext;
 
 namespace {
 
-// A row label of the overview without its indentation and colon.
-std::string kind_name(int counter) {
-  std::string s = kSummaryLabels[counter];
-  const size_t begin = s.find_first_not_of(' ');
-  const size_t end = s.find_last_not_of(" :");
-  return s.substr(begin, end - begin + 1);
-}
-
 // The message on one line: its line ends as spaces, its ends trimmed.
 std::string one_line(const char *text) {
   std::string s;
@@ -33,7 +25,7 @@ std::string one_line(const char *text) {
 
 int main() {
   for (int m = 0; m < kMsgCount; m++)
-    printf("query\t%s\t%s\t%s\n", kMessages[m].rule, kind_name(kMessages[m].counter).c_str(),
+    printf("query\t%s\t%s\t%s\n", kMessages[m].rule, kKinds[kMessages[m].counter].label,
            one_line(kMessages[m].text).c_str());
   for (int n = 0; n < kNoteCount; n++)
     printf("note\t%s\t%s\t%s\n", kNotes[n].rule, kNotes[n].level == Level::error ? "error" : "note",

@@ -24,7 +24,7 @@ class Recorder : public Listener {
  public:
   void note(const NoteEvent &e) override { notes.push_back(e.rule); }
   void query(const QueryEvent &e) override {
-    queries.push_back({e.rule, std::string(e.named), std::string(e.text), e.line, e.column, e.at, e.extent});
+    queries.push_back({e.rule, std::string(e.named), query_message(e), e.line, e.column, e.at, e.extent});
   }
   void header_field(const HeaderFieldEvent &e) override { fields.push_back(e.field); }
   void duplicate(const DuplicateEvent &e) override { duplicates.push_back(std::string(e.word) + " " + std::to_string(e.count)); }
@@ -183,3 +183,59 @@ TEST(Check, HeaderFieldsAreHeard) {
 }
 
 }  // namespace
+
+// A query gives where its line and what it names stand in the source, in
+// bytes: past a byte order mark, past the carriage returns that are no
+// part of the checker's line, in bytes of UTF-8 where columns count
+// characters.
+TEST(Check, QueriesGiveByteOffsetsInTheSource) {
+  struct Case {
+    const char *what;
+    std::string text;
+    int64_t line_begin, line_end, begin, end;  // of the query-word query on "teh"
+  } cases[] = {
+      {"CR LF", "The ship.\r\nHe lit teh lamp.\r\n", 11, 27, 18, 21},
+      {"LF alone", "one\nHe lit teh lamp.\n", 4, 20, 11, 14},
+      {"a lone CR inside", "He\rlit teh lamp.\r\n", 0, 16, 7, 10},
+      {"UTF-8 behind a mark", "\xEF\xBB\xBFHe saw \xC3\xA9t\xC3\xA9 teh end.\n", 3, 24, 16, 19},
+  };
+  for (const Case &c : cases) {
+    struct Offsets : Listener {
+      std::vector<QueryEvent> words;
+      void query(const QueryEvent &e) override {
+        if (std::string(e.rule) == "query-word" && e.named == "teh") words.push_back(e);
+      }
+    } o;
+    check(Source::memory("book.txt", c.text), checkrun::options_for(""), o);
+    ASSERT_EQ(o.words.size(), 1u) << c.what;
+    EXPECT_EQ(o.words[0].line_begin, c.line_begin) << c.what;
+    EXPECT_EQ(o.words[0].line_end, c.line_end) << c.what;
+    EXPECT_EQ(o.words[0].begin, c.begin) << c.what;
+    EXPECT_EQ(o.words[0].end, c.end) << c.what;
+  }
+}
+
+// A stopped check ends within a block of lines, with its own status and
+// no summary.
+TEST(Check, AStoppedCheckEndsEarlyWithoutItsSummary) {
+  std::string text;
+  for (int k = 0; k < 20000; k++) text += "A\ttab here.\r\n";
+  struct Stopper : Recorder {
+    StopToken stop;
+    void query(const QueryEvent &e) override {
+      Recorder::query(e);
+      stop.request_stop();
+    }
+  } r;
+  Options o = checkrun::options_for("");
+  o.stop = &r.stop;
+  EXPECT_EQ(check(Source::memory("book.txt", text), o, r), EXIT_STOPPED);
+  EXPECT_FALSE(r.summed);
+  EXPECT_GE(r.queries.size(), 1u);
+  EXPECT_LE(r.queries.size(), 1024u);
+
+  Recorder before;
+  EXPECT_EQ(check(Source::memory("book.txt", text), o, before), EXIT_STOPPED);  // stopped before it began
+  EXPECT_TRUE(before.queries.empty());
+  EXPECT_FALSE(before.summed);
+}

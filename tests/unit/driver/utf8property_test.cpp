@@ -291,7 +291,7 @@ class ReportLess : public TextReport {
       counters[CNT_BIN] -= only_->damage;
       counters[CNT_PUNCT] -= only_->facing;
     }
-    TextReport::summary({e.lines_read, e.lines_checked, counters, e.checked});
+    TextReport::summary({e.lines_read, e.lines_checked, counters});
   }
 
  private:
@@ -314,7 +314,7 @@ Utf8OnlyCount utf8_only_queries(const std::string &path, const std::string &swit
 }
 
 bool echoes(const std::string &switches) {
-  return checkrun::options_for(switches).flag(SW_E);
+  return checkrun::options_for(switches).echo;
 }
 
 // ---------------------------------------------------------------------------

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "checks/lineend.h"
-#include "core/output.h"
+#include "report/output.h"
 #include "core/scrutext.h"
 #include "input/infile.h"
 #include "support/checkrun.h"
@@ -42,9 +42,9 @@ enum Flags { L = 1, E = 2, O = 4 };
 Read read_checked(const std::string &bytes, int flags = L | E) {
   TempFile tmp(bytes);
   Options o;
-  o.pswit[SW_L] = (flags & L) != 0;
-  o.pswit[SW_E] = (flags & E) != 0;
-  o.pswit[SW_O] = (flags & O) != 0;
+  o.line_ends = (flags & L) != 0;
+  o.echo = (flags & E) != 0;
+  o.overview = (flags & O) != 0;
   checkrun::ReportingRun reporting(o);
   Run *run = reporting.run.get();
   auto file = std::make_unique<InFile>();

@@ -26,12 +26,6 @@ ReviewFile marks() {
   return r;
 }
 
-TEST(MarkIndex, RememberedWordsAreTold) {
-  EXPECT_TRUE(remembered_word("Query word teh - not reporting duplicates"));
-  EXPECT_FALSE(remembered_word("Query word teh"));
-  EXPECT_FALSE(remembered_word(""));
-}
-
 TEST(MarkIndex, FindsAMarkByFingerprintOrByRuleAndWord) {
   ReviewFile r = marks();
   MarkIndex index(r.marks);

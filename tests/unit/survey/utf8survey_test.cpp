@@ -16,7 +16,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "core/output.h"
+#include "report/output.h"
 #include "core/scrutext.h"
 #include "input/charclass.h"
 #include "input/infile.h"

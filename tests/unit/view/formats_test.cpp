@@ -27,7 +27,7 @@ const std::string kFiles[] = {SCRUTEXT_SAMPLE,      kData + "/markup.txt", kData
 const std::vector<const char *> kSwitchSets[] = {{}, {"-s"}, {"-xt"}, {"-l"}, {"-p"}, {"-v"}, {"-o"}, {"-sepxlhv"}, {"-w"}};
 
 Checked checked(const std::string &file, const std::vector<const char *> &switches) {
-  return check_file(testkit::options_for(switches).pswit, file.c_str());
+  return check_file(testkit::options_for(switches), file.c_str());
 }
 
 // The queries as the text report gives them: without -o, which only

@@ -6,7 +6,7 @@
 
 #include "view/assets.h"
 #include "core/check.h"
-#include "view/bookprints.h"
+#include "review/fingerprint.h"
 #include "testkit.h"
 
 namespace scrutext::view {
@@ -36,12 +36,12 @@ Book book_of(const std::vector<std::string> &lines, std::vector<ViewQuery> queri
     b.text += l;
     b.starts.push_back(b.text.size());
   }
-  BookPrints prints(b);
+  review::TextLines text{static_cast<int64_t>(lines.size()), [&b](int64_t n) { return b.line(static_cast<size_t>(n)); }};
+  review::Fingerprinter prints;
   for (ViewQuery &q : queries) {
+    q.fingerprint = prints.next(kMessages[q.msg].rule, review::fingerprint_line(text, q.line), "");
     b.queries.push_back(q);
-    prints.query_added("");
   }
-  prints.finish();
   return b;
 }
 
@@ -150,9 +150,12 @@ TEST(Page, QueriesInLineOrderTwoAtOneColumnBothMarked) {
 
 TEST(Page, TheHeadShowsTheFirstPassAndTheNotes) {
   Book book = testkit::gather(kData + "/notes.txt", {});
-  std::string no_text_start = kNotes[NOTE_NO_TEXT_START].text;
-  no_text_start.pop_back();
-  EXPECT_EQ(book.findings, std::string(kNotes[NOTE_HEADER_AND_FOOTER].text) + "\n" + no_text_start);
+  // As the report writes them, the line after the first pass's warnings between.
+  EXPECT_EQ(book.findings,
+            "    The LX header and footer appear to be already on.\n\n"
+            "   --> I don't really know where this text starts. \n"
+            "       There are no reference points.\n"
+            "       I'm going to have to report the header and footer as well.");
   EXPECT_EQ(book.notes, "Note: Queried word teh was duplicated 2 times\n\nNote: Queried word tbe was duplicated 1 time");
   EXPECT_EQ(book.checked, "Checked 7 lines of 7 (head+foot = 0)");
   std::string page = testkit::page_of(book);

@@ -43,17 +43,17 @@ TEST(Rules, IdsAreUniqueWordsJoinedByHyphens) {
   EXPECT_STREQ(query_rule(MSG_NON_ASCII).id, "non-ascii-character");
 }
 
-TEST(Rules, LabelsDropTheArrowTheLineEndsAndTheArguments) {
+TEST(Rules, LabelsJoinTheLinesAndDropTheArguments) {
   struct Case {
     const char *text, *label;
   } cases[] = {
     {"Missing space?", "Missing space?"},
     {"HTML Tag? %s ", "HTML Tag? ..."},
     {"Short line %d?", "Short line ...?"},
-    {"   --> %ld lines in this file are short. Not reporting short lines.\n",
+    {"%ld lines in this file are short. Not reporting short lines.",
      "... lines in this file are short. Not reporting short lines."},
-    {"   --> I don't really know. \n       There are none.\n", "I don't really know. There are none."},
-    {"\nNote: Queried word %s was duplicated %ld time%s\n", "Note: Queried word ... was duplicated ... time..."},
+    {"I don't really know.\nThere are none.", "I don't really know. There are none."},
+    {"Note: Queried word %s was duplicated %ld time%s", "Note: Queried word ... was duplicated ... time..."},
   };
   for (const Case &c : cases) EXPECT_EQ(rule_label({"x", c.text, Level::note}), c.label);
 }

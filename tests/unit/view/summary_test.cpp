@@ -11,9 +11,7 @@ namespace scrutext::view {
 namespace {
 
 Checked checked(const unit::TempFile &f) {
-  int pswit[kSwitchCount] = {};
-  adjust_switches(pswit);
-  return check_file(pswit, f.path());
+  return check_file(Options(), f.path());  // as with no switch
 }
 
 TEST(Summary, TheTitleOfTheHeaderOrOfALineNearTheTop) {
@@ -65,9 +63,7 @@ TEST(Summary, CountsByGroupAndAgainstNoBaselineNothingNew) {
 }
 
 TEST(Summary, ABookNotCheckedIsCountedSo) {
-  int pswit[kSwitchCount] = {};
-  adjust_switches(pswit);
-  Checked c = check_file(pswit, "/nonexistent/book.txt");
+  Checked c = check_file(Options(), "/nonexistent/book.txt");
   ASSERT_FALSE(c.ok);
   std::string title;
   BookSummary s = summarize(c, 3, title);

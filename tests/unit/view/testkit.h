@@ -17,6 +17,7 @@
 #include "view/check.h"
 #include "support/checkrun.h"
 #include "core/check.h"
+#include "core/encodings.h"
 #include "view/escape.h"
 #include "view/page.h"
 
@@ -38,7 +39,7 @@ inline Report text_report(const std::string &path, const std::vector<const char 
 
 // The book that scrutext-view gathers from path.
 inline Book gather(const std::string &path, const std::vector<const char *> &switches) {
-  Checked c = check_file(options_for(switches).pswit, path.c_str());
+  Checked c = check_file(options_for(switches), path.c_str());
   EXPECT_TRUE(c.ok) << path;
   return std::move(c.book);
 }

@@ -1,4 +1,4 @@
-#include "core/options.h"
+#include "switches/switches.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,25 @@ using namespace scrutext;
 
 namespace {
 
-// The letters of the flags that are set, in switch-table order.
-std::string set_letters(const int pswit[kSwitchCount]) {
+// The letters given, in switch-table order.
+std::string set_letters(const SwitchLetters &l) {
   std::string s;
   for (int k = 0; k < kSwitchCount; k++)
-    if (pswit[k] != 0) s += kSwitchLetters[k];
+    if (l.given[k]) s += kSwitchLetters[k];
+  return s;
+}
+
+// The options that are on, as the letters that stand for them, in
+// switch-table order: E echo, S single quotes, T typo checks, P the strict
+// quote rule, X extra checks, L line-end checks, O overview, Y the open
+// error on the report, H header fields, V verbose.
+std::string on_letters(const Options &o) {
+  const bool on[] = {o.echo, o.single_quotes, o.typos, o.strict_quotes, o.extras, o.line_ends,
+                     o.overview, o.open_error_on_out, o.header_fields, o.verbose};
+  const char letters[] = "ESTPXLOYHV";
+  std::string s;
+  for (size_t k = 0; k < sizeof on; k++)
+    if (on[k]) s += letters[k];
   return s;
 }
 
@@ -21,7 +35,7 @@ struct SwitchCase {
   std::vector<const char *> args;   // after the program name
   int first;                        // index of the first argument that is not a switch argument
   const char *given;                // flags set by the parse
-  const char *effective;            // flags set after the adjustments
+  const char *effective;            // the options that are on
 };
 
 const SwitchCase kCases[] = {
@@ -34,8 +48,8 @@ const SwitchCase kCases[] = {
   {{"-sp", "book.txt"}, 2, "SP", "ESTPXL"},
   {{"-sP", "-Ss", "book.txt"}, 3, "SP", "ESTPXL"},
   {{"-yhv", "book.txt"}, 2, "YHV", "ETXLYHV"},
-  {{"-setpxloyhwv"}, 2, "ESTPXLOYHWV", "ETXHW"},
-  {{"-ESTPXLOYHWV"}, 2, "ESTPXLOYHWV", "ETXHW"},
+  {{"-setpxloyhwv"}, 2, "ESTPXLOYHWV", "ETXH"},
+  {{"-ESTPXLOYHWV"}, 2, "ESTPXLOYHWV", "ETXH"},
   // Letters that name no switch, bytes above 127 and a lone '-' are ignored.
   {{"-q", "book.txt"}, 2, "", "ETXL"},
   {{"-qz9!", "book.txt"}, 2, "", "ETXL"},
@@ -63,12 +77,12 @@ const SwitchCase kCases[] = {
   {{"-oe"}, 2, "EO", "TXLO"},
   {{"-O", "-E"}, 3, "EO", "TXLO"},
   // -w forces one fixed set whatever else is given.
-  {{"-w"}, 2, "W", "ETXHW"},
-  {{"-wo"}, 2, "OW", "ETXHW"},
-  {{"-we"}, 2, "EW", "ETXHW"},
-  {{"-wl", "-x", "-t"}, 4, "TXLW", "ETXHW"},
-  {{"-W", "-spyv"}, 3, "SPYWV", "ETXHW"},
-  {{"-wh"}, 2, "HW", "ETXHW"},
+  {{"-w"}, 2, "W", "ETXH"},
+  {{"-wo"}, 2, "OW", "ETXH"},
+  {{"-we"}, 2, "EW", "ETXH"},
+  {{"-wl", "-x", "-t"}, 4, "TXLW", "ETXH"},
+  {{"-W", "-spyv"}, 3, "SPYWV", "ETXH"},
+  {{"-wh"}, 2, "HW", "ETXH"},
 };
 
 std::string describe(const SwitchCase &c) {
@@ -77,17 +91,17 @@ std::string describe(const SwitchCase &c) {
   return s;
 }
 
-TEST(Switches, ParseAndAdjust) {
+TEST(Switches, ParseAndApply) {
   for (const SwitchCase &c : kCases) {
     std::vector<const char *> argv{"scrutext"};
     argv.insert(argv.end(), c.args.begin(), c.args.end());
-    int pswit[kSwitchCount] = {};
-    int first = parse_switches(pswit, static_cast<int>(argv.size()), argv.data());
+    SwitchLetters letters;
+    int first = parse_switches(letters, static_cast<int>(argv.size()), argv.data());
     EXPECT_EQ(first, c.first) << describe(c);
-    EXPECT_EQ(set_letters(pswit), c.given) << describe(c);
-    adjust_switches(pswit);
-    EXPECT_EQ(set_letters(pswit), c.effective) << describe(c);
-    for (int k = 0; k < kSwitchCount; k++) EXPECT_TRUE(pswit[k] == 0 || pswit[k] == 1) << describe(c);
+    EXPECT_EQ(set_letters(letters), c.given) << describe(c);
+    Options o;
+    apply_switches(letters, o);
+    EXPECT_EQ(on_letters(o), c.effective) << describe(c);
   }
 }
 
@@ -103,11 +117,25 @@ TEST(Switches, EachLetterSetsItsOwnFlag) {
     for (int lower = 0; lower < 2; lower++) {
       char arg[3] = {'-', static_cast<char>(kSwitchLetters[k] + (lower != 0 ? 32 : 0)), '\0'};
       const char *argv[] = {"scrutext", arg};
-      int pswit[kSwitchCount] = {};
-      EXPECT_EQ(parse_switches(pswit, 2, argv), 2);
-      EXPECT_EQ(set_letters(pswit), std::string(1, kSwitchLetters[k])) << arg;
+      SwitchLetters letters;
+      EXPECT_EQ(parse_switches(letters, 2, argv), 2);
+      EXPECT_EQ(set_letters(letters), std::string(1, kSwitchLetters[k])) << arg;
     }
   }
+}
+
+// The letters set every field they decide, whatever the options held:
+// the threads and the stop token stay.
+TEST(Switches, ApplyLeavesTheThreads) {
+  Options o;
+  o.verbose = o.overview = true;
+  o.typos = false;
+  o.use_cores(4);
+  SwitchLetters none;
+  apply_switches(none, o);
+  EXPECT_EQ(on_letters(o), "ETXL");
+  EXPECT_EQ(o.parts, 4);
+  EXPECT_EQ(o.helpers, 2);
 }
 
 }  // namespace

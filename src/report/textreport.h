@@ -1,19 +1,22 @@
 // The text report of scrutext, written as a listener of one check: the
 // file heading, the first pass's warnings, the header fields, each query
 // with its echo, the duplicate-word notes and, in overview mode, the table
-// of counts.
+// of counts. The one place that knows how the report lays out what the
+// check tells: its arrows, indents, padded labels and line ends.
 #pragma once
+
+#include <string>
 
 #include "core/events.h"
 #include "core/options.h"
-#include "core/output.h"
+#include "report/output.h"
 
 namespace scrutext {
 
 class TextReport : public Listener {
  public:
-  // out: the report; err: the error stream; options: the switches that
-  // shape the report (E echo, O overview, Y the open error on out).
+  // out: the report; err: the error stream; options: what shapes the
+  // report (echo, overview, header fields, the open error on out).
   TextReport(Output &out, Output &err, const Options &options);
 
   void begin(std::string_view name) override;
@@ -30,5 +33,13 @@ class TextReport : public Listener {
   Output &err_;
   bool echo_, overview_, errors_on_out_, header_fields_;
 };
+
+// A note as the report writes it, its line ends included.
+std::string note_lines(const NoteEvent &e);
+
+// What scrutext writes on its error stream when it starts, and when the
+// report could not be written.
+extern const char kAnnouncement[];
+extern const char kCannotWrite[];
 
 }  // namespace scrutext

@@ -1,4 +1,4 @@
-#include "core/output.h"
+#include "report/output.h"
 
 #include <cerrno>
 #include <cstdarg>
