@@ -17,6 +17,7 @@ for dir in tests/e2e/view-cases/*/; do
 done
 tests/e2e/view-runs.sh "$build/src/view/scrutext-view" tests/e2e/view-books sample/librantis-sample.txt "$work/reports"
 python3 tests/e2e/view-review.py "$build/src/view/scrutext-view" tests/e2e/review-books "$work/reports"
+python3 tests/e2e/view-word-moves.py "$build/src/view/scrutext-view" "$work/reports" >/dev/null
 tests/e2e/view-limits.sh "$build/src/view/scrutext-view" "$work/reports" >/dev/null
 # The review file that scrutext-lsp's "Judge fine" writes, from the protocol suite's test of it.
 SCRUTEXT_LSP_KEEP="$work/reports" node --test-name-pattern='writes the review file' tests/lsp/protocol/suite.mjs \

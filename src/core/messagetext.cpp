@@ -72,8 +72,11 @@ size_t query_message(const QueryEvent &e, char *dst, size_t cap) {
 }
 
 std::string query_message(const QueryEvent &e) {
+  char small[256];
+  if (e.word.size() + 128 <= sizeof small) return std::string(small, query_message(e, small, sizeof small));
   std::string s(e.word.size() + 128, '\0');
   s.resize(query_message(e, s.data(), s.size()));
+  s.shrink_to_fit();  // a book may hold many
   return s;
 }
 

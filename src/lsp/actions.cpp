@@ -56,7 +56,7 @@ json Server::code_actions(const json &params) {
   std::vector<const Diagnostic *> named, in_range;
   reload_judgments(uri);
   for (const Diagnostic &d : it->second.diagnostics) {
-    if (!d.judgeable || judgments_->judged_fine(uri, d.key.fingerprint)) continue;
+    if (!d.judgeable || judgments_->judged_fine(uri, d.key)) continue;
     if (meet(d.range, asked)) in_range.push_back(&d);
     for (const json &g : given)
       if (names(g, d)) {

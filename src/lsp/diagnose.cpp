@@ -99,7 +99,7 @@ std::vector<Diagnostic> diagnose(const CheckResult &result, std::string_view tex
     if (end < start) end = q.line_end;
     if (end < start) end = start;
     Range r{positions.at(start), positions.at(end)};
-    JudgeKey key{q.fingerprint, q.rule, q.line, q.print_line};
+    JudgeKey key{q.fingerprint, q.rule, q.line, q.print_line, q.remembered ? q.named : std::string()};
     json j = {{"range", range_json(r.start, r.end)},
               {"severity", kSeverityWarning},
               {"code", q.rule},

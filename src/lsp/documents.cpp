@@ -110,7 +110,7 @@ std::string Server::visible(const std::string &uri, const Open &open) {
   reload_judgments(uri);
   std::string items = "[";
   for (const Diagnostic &d : open.diagnostics) {
-    if (d.judgeable && judgments_->judged_fine(uri, d.key.fingerprint)) continue;
+    if (d.judgeable && judgments_->judged_fine(uri, d.key)) continue;
     if (items.size() > 1) items += ',';
     items += d.json;
   }

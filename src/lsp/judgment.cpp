@@ -25,12 +25,15 @@ bool JudgeKey::from_json(const nlohmann::json &value, JudgeKey &out) {
 }
 
 std::string SessionJudgments::judge_fine(const std::string &uri, const JudgeKey &key) {
-  fine_.insert({uri, key.fingerprint});
+  Judged &judged = fine_[uri];
+  judged.marks.push_back({key.fingerprint, key.rule, key.line, key.text, std::nullopt});
+  judged.index = review::MarkIndex(judged.marks);
   return {};
 }
 
-bool SessionJudgments::judged_fine(const std::string &uri, const std::string &fingerprint) const {
-  return fine_.count({uri, fingerprint}) > 0;
+bool SessionJudgments::judged_fine(const std::string &uri, const JudgeKey &key) const {
+  auto it = fine_.find(uri);
+  return it != fine_.end() && it->second.index.find({key.fingerprint, key.rule, key.word}) != nullptr;
 }
 
 }  // namespace scrutext::lsp

@@ -5,10 +5,14 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
+#include <map>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "review/markindex.h"
+#include "review/reviewfile.h"
 
 namespace scrutext::lsp {
 
@@ -19,6 +23,10 @@ struct JudgeKey {
   std::string rule;
   int64_t line = 0;
   std::string text;
+  // A remembered word's (review/markindex.h), the text's bytes, by which a
+  // mark finds the word wherever its first use moves; empty for another
+  // query. Not sent to the client: the diagnostic's data need not carry it.
+  std::string word;
 
   // One query is one fingerprint.
   bool operator==(const JudgeKey &o) const { return fingerprint == o.fingerprint; }
@@ -40,17 +48,22 @@ class Judgments {
   // Judges the query fine; what kept the judgment from being kept for
   // good, or empty.
   virtual std::string judge_fine(const std::string &uri, const JudgeKey &key) = 0;
-  virtual bool judged_fine(const std::string &uri, const std::string &fingerprint) const = 0;
+  virtual bool judged_fine(const std::string &uri, const JudgeKey &key) const = 0;
 };
 
-// Judgments for as long as the server runs.
+// Judgments for as long as the server runs, found as a review file's
+// marks are: a remembered word's by its rule and word as well.
 class SessionJudgments : public Judgments {
  public:
   std::string judge_fine(const std::string &uri, const JudgeKey &key) override;
-  bool judged_fine(const std::string &uri, const std::string &fingerprint) const override;
+  bool judged_fine(const std::string &uri, const JudgeKey &key) const override;
 
  private:
-  std::set<std::pair<std::string, std::string>> fine_;  // uri and fingerprint
+  struct Judged {
+    std::vector<review::Mark> marks;
+    review::MarkIndex index;  // of marks, made again as one is added
+  };
+  std::map<std::string, Judged> fine_;  // by uri
 };
 
 }  // namespace scrutext::lsp

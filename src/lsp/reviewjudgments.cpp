@@ -60,12 +60,15 @@ std::string ReviewJudgments::reload(const std::string &uri) {
   Kept &kept = files_[uri];
   if (kept.read == now) return {};
   kept.read = now;
-  kept.fine.clear();
+  kept.marks = review::MarkIndex();
+  kept.file = review::ReviewFile();
+  kept.added.clear();
   if (!now.present) return {};
   std::string error;
   std::optional<review::ReviewFile> file = review::read_review(path, error);
   if (!file) return "the review file is not used: " + error;
-  for (const review::Mark &m : file->marks) kept.fine.insert(m.fingerprint);
+  kept.file = std::move(*file);
+  kept.marks = review::MarkIndex(kept.file.marks);
   return {};
 }
 
@@ -78,14 +81,16 @@ std::string ReviewJudgments::judge_fine(const std::string &uri, const JudgeKey &
     session_.judge_fine(uri, key);
     return "Judge fine: " + error + "; the query is set aside until the server ends";
   }
-  files_[uri].fine.insert(key.fingerprint);  // until the file is read again
+  files_[uri].added.insert(key.fingerprint);  // until the file is read again
   return {};
 }
 
-bool ReviewJudgments::judged_fine(const std::string &uri, const std::string &fingerprint) const {
-  if (session_.judged_fine(uri, fingerprint)) return true;
+bool ReviewJudgments::judged_fine(const std::string &uri, const JudgeKey &key) const {
+  if (session_.judged_fine(uri, key)) return true;
   auto it = files_.find(uri);
-  return it != files_.end() && it->second.fine.count(fingerprint) > 0;
+  if (it == files_.end()) return false;
+  const Kept &kept = it->second;
+  return kept.added.count(key.fingerprint) > 0 || kept.marks.find({key.fingerprint, key.rule, key.word}) != nullptr;
 }
 
 }  // namespace scrutext::lsp

@@ -11,6 +11,8 @@
 #include <string>
 
 #include "lsp/judgment.h"
+#include "review/markindex.h"
+#include "review/reviewfile.h"
 
 namespace scrutext::lsp {
 
@@ -22,7 +24,7 @@ class ReviewJudgments : public Judgments {
  public:
   std::string reload(const std::string &uri) override;
   std::string judge_fine(const std::string &uri, const JudgeKey &key) override;
-  bool judged_fine(const std::string &uri, const std::string &fingerprint) const override;
+  bool judged_fine(const std::string &uri, const JudgeKey &key) const override;
 
  private:
   // Which version of a review file was read: none while there is none.
@@ -36,7 +38,9 @@ class ReviewJudgments : public Judgments {
   };
   struct Kept {
     std::optional<Stamp> read;        // nothing read yet
-    std::set<std::string> fine;       // the fingerprints of its marks
+    review::ReviewFile file;          // as read
+    review::MarkIndex marks;          // of file
+    std::set<std::string> added;      // the fingerprints judged since it was read
   };
   std::map<std::string, Kept> files_;  // by the document's uri
   SessionJudgments session_;

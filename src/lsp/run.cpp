@@ -15,7 +15,7 @@ review::TextLines lines_of(const review::CheckResult &r) {
 }
 
 Query query_of(review::CollectedQuery &q, const review::TextLines &lines) {
-  return {q.rule, q.line, q.column, q.at, q.extent, std::move(q.named), std::move(q.message), q.remembered,
+  return {q.rule, q.line, q.column, q.at, q.extent, std::move(q.named), std::move(q.text), q.remembered,
           std::string(review::as_text(q.fingerprint)), std::string(review::fingerprint_line(lines, q.line)),
           static_cast<size_t>(q.line_begin), static_cast<size_t>(q.line_end), static_cast<size_t>(q.begin),
           static_cast<size_t>(q.end)};
@@ -34,6 +34,7 @@ CheckResult run_check(std::string_view text, const Settings &settings, const Sto
   result.utf8 = r.utf8;
   for (review::CollectedNote &n : r.notes) result.findings.push_back({n.rule, n.level == Level::error, std::move(n.message)});
   const review::TextLines lines = lines_of(r);
+  result.queries.reserve(r.queries.size());
   for (review::CollectedQuery &q : r.queries) result.queries.push_back(query_of(q, lines));
   for (review::CollectedDuplicate &d : r.duplicates) result.duplicates.push_back({std::move(d.word), std::move(d.message)});
   return result;

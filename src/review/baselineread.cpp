@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/check.h"
+#include "review/documentkind.h"
 #include "review/fingerprint.h"
 #include "review/jsonread.h"
 #include "review/wholefile.h"
@@ -146,9 +147,6 @@ void read_sarif(Baseline &b, const Json &doc) {
   }
 }
 
-// A JSON line of scrutext-view is an object with "file"; a SARIF log one with "runs".
-bool is_json_line(const Json &v) { return v.is_object() && v.contains("file") && !v.contains("runs"); }
-
 }  // namespace
 
 Baseline parse_baseline(std::string_view text, const std::string &path) {
@@ -156,21 +154,21 @@ Baseline parse_baseline(std::string_view text, const std::string &path) {
   b.path = path;
   // JSON Lines, when the first line alone is one of scrutext-view's;
   // else one document, a SARIF log.
-  std::string_view first_line = text.substr(0, text.find('\n'));
-  if (is_json_line(Json::parse(first_line, nullptr, false))) {
+  if (starts_as_json_lines(text)) {
     read_json_lines(b, text);
     return b;
   }
   Json doc = parse_document(text);
   as_object(doc, "");
+  if (kind_of(doc) == DocumentKind::review_file) throw WrongDocument(DocumentKind::review_file, "a baseline");
   if (!has(doc, "runs") && !has(doc, "version"))
     throw BadDocument("neither a SARIF log nor the JSON Lines of scrutext-view");
   read_sarif(b, doc);
   return b;
 }
 
-std::optional<Baseline> read_baseline(const std::string &path, std::string &error) {
-  return read_document(path, error, parse_baseline);
+std::optional<Baseline> read_baseline(const std::string &path, std::string &error, DocumentKind *wrong) {
+  return read_document(path, error, parse_baseline, wrong);
 }
 
 }  // namespace scrutext::review

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "review/baseline.h"
+#include "review/jsonread.h"
 
 namespace scrutext::review {
 
@@ -17,7 +18,9 @@ namespace scrutext::review {
 // telling what is wrong.
 Baseline parse_baseline(std::string_view text, const std::string &path);
 
-// The baseline at path, or why it cannot be used: "PATH: what is wrong".
-std::optional<Baseline> read_baseline(const std::string &path, std::string &error);
+// The baseline at path, or why it cannot be used: "PATH: what is wrong";
+// where it is another kind of document of this program's, that kind in
+// *wrong, when given.
+std::optional<Baseline> read_baseline(const std::string &path, std::string &error, DocumentKind *wrong = nullptr);
 
 }  // namespace scrutext::review

@@ -46,8 +46,10 @@ class Collector : public Listener {
     if (how_.also != nullptr) how_.also->header_field(e);
   }
   void query(const QueryEvent &e) override {
-    r_.queries.push_back({e.msg, e.rule, e.kind, e.line, e.column, e.at, e.extent, std::string(e.named),
-                          query_message(e), e.remembered, e.line_begin, e.line_end, e.begin, e.end, {}});
+    r_.queries.push_back({.msg = e.msg, .counter = e.kind, .line = e.line, .column = e.column,
+                          .text = query_message(e), .at = e.at, .extent = e.extent, .named = std::string(e.named),
+                          .remembered = e.remembered, .rule = e.rule, .line_begin = e.line_begin,
+                          .line_end = e.line_end, .begin = e.begin, .end = e.end});
     if (how_.fingerprints) make_ready();
     if (how_.also != nullptr && how_.also->wants_queries()) how_.also->query(e);
   }

@@ -13,19 +13,32 @@
 
 #include "core/check.h"
 #include "review/fingerprint.h"
+#include "review/reviewfile.h"
 
 namespace scrutext::review {
 
+// A query against a baseline: not compared (there is none), new, or unchanged.
+enum class BaselineState { none, fresh, unchanged };
+
+// A query, with room for what a review makes of it (a front end may keep
+// these as they are: scrutext-view's book does).
 struct CollectedQuery {
   int msg;
-  const char *rule;
-  int kind;                 // the overview's counter
-  int64_t line, column, at, extent;  // as QueryEvent has them
-  std::string named;        // the text's own bytes
-  std::string message;      // its words, its value in place
-  bool remembered;          // a queried word whose repeats are not reported
-  int64_t line_begin, line_end, begin, end;  // byte offsets in the source, as QueryEvent has them
+  int counter;              // the overview's kind
+  int64_t line;             // from 1
+  int64_t column;           // in characters from 1; -1 when the message has none
+  std::string text;         // its message, its value in place
   Fingerprint fingerprint{};
+  BaselineState baseline = BaselineState::none;  // against a baseline (view/judge.h)
+  const Mark *mark = nullptr;                    // the review file's mark that judges it fine
+  // What it names on its line, in characters from 1 and how many, and the
+  // text's own bytes.
+  int64_t at = -1, extent = 0;
+  std::string named{};
+  bool remembered = false;  // a queried word whose repeats are not reported
+  const char *rule = nullptr;
+  // Byte offsets in the source, as QueryEvent has them.
+  int64_t line_begin = -1, line_end = -1, begin = -1, end = -1;
 };
 
 struct CollectedNote {

@@ -111,16 +111,38 @@ int64_t Fingerprinter::count(const Digest &first) {
   return ++s.count;
 }
 
+namespace {
+
+// The bytes hashed for the first query of a rule, line and named text:
+// all but the rank's digit, which is last.
+void first_key(std::string &key, std::string_view rule, std::string_view line, std::string_view named) {
+  key.assign(rule);
+  key += '\0';
+  append_collapsed(key, line);
+  key += '\0';
+  append_collapsed(key, named);
+  key += '\0';
+  key += '1';
+}
+
+Fingerprint as_fingerprint(const Digest &d) {
+  Fingerprint f;
+  put_base64url(d, kFingerprintBytes, f.data());
+  return f;
+}
+
+}  // namespace
+
+Fingerprint first_fingerprint(std::string_view rule, std::string_view line, std::string_view named) {
+  std::string key;
+  first_key(key, rule, line, named);
+  return as_fingerprint(sha256(key, kFingerprintBytes));
+}
+
 Fingerprint Fingerprinter::next(std::string_view rule, std::string_view line, std::string_view named) {
-  key_.assign(rule);
-  key_ += '\0';
-  append_collapsed(key_, line);
-  key_ += '\0';
-  append_collapsed(key_, named);
-  key_ += '\0';
-  size_t rank_at = key_.size();
   // The fingerprint as the first of its three; then, for a later one, as it is.
-  key_ += '1';
+  first_key(key_, rule, line, named);
+  size_t rank_at = key_.size() - 1;
   Digest d = sha256(key_, kFingerprintBytes);
   int64_t rank = count(d);
   if (rank > 1) {
@@ -128,9 +150,7 @@ Fingerprint Fingerprinter::next(std::string_view rule, std::string_view line, st
     key_ += std::to_string(rank);
     d = sha256(key_, kFingerprintBytes);
   }
-  Fingerprint f;
-  put_base64url(d, kFingerprintBytes, f.data());
-  return f;
+  return as_fingerprint(d);
 }
 
 }  // namespace scrutext::review

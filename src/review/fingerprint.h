@@ -54,6 +54,10 @@ struct TextLines {
 // line of the paragraph that a balance query judges); empty if none is.
 std::string_view fingerprint_line(const TextLines &lines, int64_t n);
 
+// The fingerprint of the first query of the text with this rule, line and
+// named text: rank 1.
+Fingerprint first_fingerprint(std::string_view rule, std::string_view line, std::string_view named);
+
 // The fingerprints of one text's queries, given one after another in the
 // order of the report.
 class Fingerprinter {

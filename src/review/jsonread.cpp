@@ -21,6 +21,19 @@ Json parse_document(std::string_view text) {
   }
 }
 
+const char *kind_name(DocumentKind kind) {
+  switch (kind) {
+    case DocumentKind::review_file: return "a review file";
+    case DocumentKind::sarif_log: return "a SARIF log";
+    case DocumentKind::json_lines: return "the JSON Lines of scrutext-view";
+    case DocumentKind::other: break;
+  }
+  return "another document";
+}
+
+WrongDocument::WrongDocument(DocumentKind found, const char *wanted)
+    : BadDocument(std::string(kind_name(found)) + ", not " + wanted), kind(found) {}
+
 std::string member_path(const std::string &where, const char *key) {
   return where.empty() ? std::string(key) : where + "." + key;
 }

@@ -32,9 +32,26 @@ Json parse_document(std::string_view text);
 
 // The document at path as parse makes it, or nullopt and why in error:
 // "PATH: cannot be read: ..." or "PATH: " and what parse found wrong.
+// The documents of this program that one may be given for another.
+enum class DocumentKind { other, review_file, sarif_log, json_lines };
+
+// What the kind is, as a message says it: "a review file".
+const char *kind_name(DocumentKind kind);
+
+// A document of another kind than the one wanted (review/documentkind.h
+// tells which): the message says what it is ("a review file, not a
+// baseline"), and kind keeps it for the front end to say what to do.
+class WrongDocument : public BadDocument {
+ public:
+  WrongDocument(DocumentKind found, const char *wanted);
+  DocumentKind kind;
+};
+
+// A WrongDocument sets *wrong, where it is given, to the kind the file is.
 template <typename Document>
 std::optional<Document> read_document(const std::string &path, std::string &error,
-                                      Document (*parse)(std::string_view, const std::string &)) {
+                                      Document (*parse)(std::string_view, const std::string &),
+                                      DocumentKind *wrong = nullptr) {
   std::string why;
   std::optional<std::string> text = read_whole_file(path, why);
   if (!text) {
@@ -43,6 +60,10 @@ std::optional<Document> read_document(const std::string &path, std::string &erro
   }
   try {
     return parse(*text, path);
+  } catch (const WrongDocument &e) {
+    if (wrong != nullptr) *wrong = e.kind;
+    error = path + ": " + e.what();
+    return std::nullopt;
   } catch (const BadDocument &e) {
     error = path + ": " + e.what();
     return std::nullopt;

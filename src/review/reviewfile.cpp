@@ -1,8 +1,6 @@
 #include "review/reviewfile.h"
 
-#include <unordered_map>
-#include <unordered_set>
-
+#include "review/documentkind.h"
 #include "review/fingerprint.h"
 #include "review/jsonread.h"
 #include "review/wholefile.h"
@@ -42,8 +40,17 @@ Mark mark_of(const Json &v, const std::string &where) {
 std::string review_path(const std::string &book) { return book + ".review.json"; }
 
 ReviewFile parse_review(std::string_view text, const std::string &path) {
-  Json doc = parse_document(text);
+  Json doc;
+  try {
+    doc = parse_document(text);
+  } catch (const BadDocument &) {
+    // JSON Lines of more than one line are no one JSON document.
+    if (starts_as_json_lines(text)) throw WrongDocument(DocumentKind::json_lines, "a review file");
+    throw;
+  }
   as_object(doc, "");
+  DocumentKind kind = kind_of(doc);
+  if (kind == DocumentKind::sarif_log || kind == DocumentKind::json_lines) throw WrongDocument(kind, "a review file");
   // The version first: a later one may be laid out otherwise.
   const Json &version = member(doc, "version", "");
   if (!version.is_number_integer()) throw BadDocument("version: not a whole number");
@@ -59,28 +66,8 @@ ReviewFile parse_review(std::string_view text, const std::string &path) {
   return r;
 }
 
-std::optional<ReviewFile> read_review(const std::string &path, std::string &error) {
-  return read_document(path, error, parse_review);
-}
-
-std::vector<const Mark *> marks_of(const std::vector<std::string_view> &fingerprints, const ReviewFile &review) {
-  std::unordered_map<std::string_view, const Mark *> by_fingerprint;
-  for (const Mark &m : review.marks) by_fingerprint.emplace(m.fingerprint, &m);
-  std::vector<const Mark *> out;
-  out.reserve(fingerprints.size());
-  for (std::string_view f : fingerprints) {
-    auto it = by_fingerprint.find(f);
-    out.push_back(it == by_fingerprint.end() ? nullptr : it->second);
-  }
-  return out;
-}
-
-std::vector<const Mark *> unmatched_marks(const std::vector<std::string_view> &fingerprints, const ReviewFile &review) {
-  std::unordered_set<std::string_view> present(fingerprints.begin(), fingerprints.end());
-  std::vector<const Mark *> out;
-  for (const Mark &m : review.marks)
-    if (present.count(m.fingerprint) == 0) out.push_back(&m);
-  return out;
+std::optional<ReviewFile> read_review(const std::string &path, std::string &error, DocumentKind *wrong) {
+  return read_document(path, error, parse_review, wrong);
 }
 
 }  // namespace scrutext::review

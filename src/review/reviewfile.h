@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "review/jsonread.h"
+
 namespace scrutext::review {
 
 // The version of the review file that this program reads and the page writes.
@@ -42,15 +44,9 @@ std::string review_path(const std::string &book);
 // the schema.
 ReviewFile parse_review(std::string_view text, const std::string &path);
 
-// The review file at path, or why it cannot be used: "PATH: what is wrong".
-std::optional<ReviewFile> read_review(const std::string &path, std::string &error);
-
-// For each of a book's queries, by fingerprint, the mark that judges it
-// fine, or nullptr.
-std::vector<const Mark *> marks_of(const std::vector<std::string_view> &fingerprints, const ReviewFile &review);
-
-// The marks that judge none of the queries: their line was edited, or the
-// query is gone.
-std::vector<const Mark *> unmatched_marks(const std::vector<std::string_view> &fingerprints, const ReviewFile &review);
+// The review file at path, or why it cannot be used: "PATH: what is wrong";
+// where it is another kind of document of this program's, that kind in
+// *wrong, when given.
+std::optional<ReviewFile> read_review(const std::string &path, std::string &error, DocumentKind *wrong = nullptr);
 
 }  // namespace scrutext::review

@@ -9,29 +9,20 @@
 
 #include "core/check.h"
 #include "review/baseline.h"
+#include "review/collect.h"
 #include "review/fingerprint.h"
 #include "review/reviewfile.h"
 
 namespace scrutext::view {
 
-// A query against the baseline: not compared (there is none), new, or unchanged.
-enum class BaselineState { none, fresh, unchanged };
-
-struct ViewQuery {
-  int msg;
-  int counter;
-  int64_t line;
-  int64_t column;     // -1 when the message has none
-  std::string text;   // the message after line and column, as the report prints it
-  review::Fingerprint fingerprint{};               // made by the check's collector (review/collect.h)
-  BaselineState baseline = BaselineState::none;
-  const review::Mark *mark = nullptr;             // the review file's mark that judges it fine
-  // What it names on its line, where it names something: in characters
-  // from 1 and how many, and the text's own bytes.
-  int64_t at = -1, extent = 0;
-  std::string named{};
-  bool remembered = false;  // a queried word whose later uses the report leaves out
-};
+// A query as the check's collector gathers it (review/collect.h): its
+// message id, kind, line and column, its text (the message after line and
+// column, as the report prints it), its fingerprint, what it names, whether
+// it is a remembered word (which a mark finds by its rule and word as well,
+// review/markindex.h), and what the review makes of it: its baseline state
+// and the mark that judges it fine.
+using ViewQuery = review::CollectedQuery;
+using review::BaselineState;
 
 // A queried word that the report named once, and how often it came again.
 struct Duplicate {

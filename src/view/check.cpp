@@ -39,12 +39,7 @@ void fill_book(review::CheckResult &r, bool overview, Book &b) {
   b.firstline = r.firstline;
   b.footerline = r.footerline;
   for (review::CollectedField &f : r.fields) b.fields.push_back({f.line, f.name, std::move(f.text)});
-  b.queries.reserve(r.queries.size());
-  for (review::CollectedQuery &q : r.queries)
-    b.queries.push_back({.msg = q.msg, .counter = q.kind, .line = q.line, .column = q.column,
-                         .text = std::move(q.message), .fingerprint = q.fingerprint, .at = q.at,
-                         .extent = q.extent, .named = std::move(q.named), .remembered = q.remembered});
-  std::vector<review::CollectedQuery>().swap(r.queries);
+  b.queries = std::move(r.queries);
   for (review::CollectedDuplicate &d : r.duplicates) {
     // The overview writes no duplicate-word notes.
     if (!overview) b.notes += (b.notes.empty() ? "" : "\n\n") + d.message;

@@ -1,6 +1,7 @@
 #include "view/judge.h"
 
 #include "review/fingerprint.h"
+#include "review/markindex.h"
 
 namespace scrutext::view {
 
@@ -20,9 +21,14 @@ void judge(Book &b, const review::ReviewFile *review, const review::BaselineBook
   std::vector<std::string_view> fingerprints = fingerprints_of(b);
   if (review != nullptr) {
     b.review = review;
-    std::vector<const review::Mark *> marks = review::marks_of(fingerprints, *review);
-    for (size_t k = 0; k < marks.size(); k++) b.queries[k].mark = marks[k];
-    b.unmatched = review::unmatched_marks(fingerprints, *review);
+    std::vector<review::QueryKey> keys;
+    keys.reserve(b.queries.size());
+    for (size_t k = 0; k < b.queries.size(); k++)
+      keys.push_back({fingerprints[k], kMessages[b.queries[k].msg].rule,
+                      b.queries[k].remembered ? std::string_view(b.queries[k].named) : std::string_view()});
+    review::MarksFound found = review::find_marks(keys, *review);
+    for (size_t k = 0; k < found.of_query.size(); k++) b.queries[k].mark = found.of_query[k];
+    b.unmatched = std::move(found.unmatched);
   }
   if (!compared) return;
   b.compared = true;

@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "review/baselineread.h"
+#include "view/texts.h"
 #include "view/uri.h"
 
 namespace scrutext::view {
@@ -34,13 +35,25 @@ bool present(const std::string &path) {
   return stat(path.c_str(), &st) == 0 || errno != ENOENT;
 }
 
+// The option that takes a document of this kind, as a message ends with it.
+const char *option_for(review::DocumentKind kind) {
+  switch (kind) {
+    case review::DocumentKind::review_file: return kGiveWithReview;
+    case review::DocumentKind::sarif_log:
+    case review::DocumentKind::json_lines: return kGiveWithBaseline;
+    case review::DocumentKind::other: break;
+  }
+  return "";
+}
+
 }  // namespace
 
 std::string read_reviews(const ViewOptions &o, Plan &p) {
   std::string error;
+  review::DocumentKind wrong = review::DocumentKind::other;
   if (o.baseline != nullptr) {
-    p.baseline = review::read_baseline(o.baseline, error);
-    if (!p.baseline) return "scrutext-view: " + error + "\n";
+    p.baseline = review::read_baseline(o.baseline, error, &wrong);
+    if (!p.baseline) return "scrutext-view: " + error + option_for(wrong) + "\n";
     for (const std::string &f : p.files) p.baseline_books.push_back(book_of(*p.baseline, p, f));
   }
   p.reviews.resize(p.files.size());
@@ -48,8 +61,8 @@ std::string read_reviews(const ViewOptions &o, Plan &p) {
   for (size_t k = 0; k < p.files.size(); k++) {
     std::string path = o.review != nullptr ? o.review : review::review_path(p.files[k]);
     if (o.review == nullptr && !present(path)) continue;
-    p.reviews[k] = review::read_review(path, error);
-    if (!p.reviews[k]) return "scrutext-view: " + error + "\n";
+    p.reviews[k] = review::read_review(path, error, &wrong);
+    if (!p.reviews[k]) return "scrutext-view: " + error + option_for(wrong) + "\n";
   }
   return {};
 }

@@ -58,6 +58,10 @@ const char kReviewOrNone[] = "scrutext-view: --review and --no-review exclude ea
 const char kNewNeedsBaseline[] = "scrutext-view: --fail-on new needs a --baseline to tell what is new\n";
 const char kOneReviewFile[] = "scrutext-view: --review names the review file of one book; several look for their own\n";
 
+// After what a document of the wrong kind is: the option that takes it.
+const char kGiveWithReview[] = "; give it with --review";
+const char kGiveWithBaseline[] = "; give it with --baseline";
+
 const char kOnlyNewNeedsBaseline[] = "scrutext-view: --only-new needs a --baseline to tell what is new\n";
 const char kOnlyNewFormats[] = "scrutext-view: --only-new is for --format sarif and markdown\n";
 const char kBadMaxRows[] = "scrutext-view: --max-rows takes a number of rows from 1 to 1000000, not '%s'\n";

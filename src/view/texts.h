@@ -30,6 +30,8 @@ extern const char kBadFailOn[];
 extern const char kReviewOrNone[];
 extern const char kNewNeedsBaseline[];
 extern const char kOneReviewFile[];
+extern const char kGiveWithReview[];
+extern const char kGiveWithBaseline[];
 extern const char kOnlyNewNeedsBaseline[];
 extern const char kOnlyNewFormats[];
 extern const char kBadMaxRows[];

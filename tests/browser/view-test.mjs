@@ -11,7 +11,8 @@ import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from '
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { launch } from './browser.mjs';
+import { openEngine } from './engines.mjs';
+import { samePicture } from './png.mjs';
 
 const [view, sample, shot] = process.argv.slice(2);
 if (!view || !sample) {
@@ -19,6 +20,8 @@ if (!view || !sample) {
   process.exit(2);
 }
 const work = mkdtempSync(join(tmpdir(), 'scrutext-view-'));
+// The engine, as tests/browser/run names it: chromium, firefox or webkit.
+const engine = process.env.SCRUTEXT_BROWSER || 'chromium';
 
 let passed = 0, failed = 0;
 function check(ok, what) {
@@ -323,7 +326,7 @@ async function longLine(browser, url) {
     return numberPicture(page, 'L2990');
   };
   const right = await as('2990'), wrong = await as('190');
-  check(shown.equals(right) && !shown.equals(wrong), 'its number shows whole and reads 2990');
+  check(samePicture(shown, right) && !samePicture(shown, wrong), 'its number shows whole and reads 2990');
   check(trouble.length === 0, `no error (${trouble.join('; ')})`);
   await page.close();
 }
@@ -554,16 +557,15 @@ async function throughEdits(browser) {
   await judge(page, picks[1], 'as the author spells it');
   await judge(page, picks[2]);
   check((await state(page)).unexported === '3 judgments not exported', 'three judgments not exported, the page says');
-  // The warning: the page's answer to leaving, and in Chromium, whose
-  // driver hands the dialog to the test, the dialog itself on a reload.
+  // The warning: the page's answer to leaving, and, but in WebKit, whose
+  // driver does not hand the dialog to the test, the dialog itself on a reload.
   const asks = await page.evaluate(() => {
     const e = new Event('beforeunload', { cancelable: true });
     window.dispatchEvent(e);
     return e.defaultPrevented;
   });
   await page.reload();
-  const chromium = (process.env.SCRUTEXT_BROWSER || 'chromium') === 'chromium';
-  check(asks && (page.warned === 1 || !chromium), `and warns before it is left (${page.warned} dialog)`);
+  check(asks && (page.warned === 1 || engine === 'webkit'), `and warns before it is left (${page.warned} dialog)`);
 
   // An edit after the last judged line: the lines before keep their fingerprints.
   const lines = readFileSync(book, 'latin1').split('\r\n');
@@ -717,7 +719,7 @@ async function layouts(browser, url) {
   await wide.page.close();
 }
 
-const browser = await launch();
+const browser = await openEngine(engine);
 try {
   const url = makePage(resolve(sample), 'sample.html');
   const { page, trouble } = await open(browser, url);

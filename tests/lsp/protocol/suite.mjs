@@ -226,6 +226,41 @@ test('Judge fine writes the review file beside the book, and scrutext-view honou
   }
 });
 
+// A queried word is reported at its first use only: judged there, it stays
+// judged when an edit puts an earlier use before it, and the query moves.
+test('Judge fine of a remembered word holds when an earlier use of the word comes before it', async () => {
+  const dir = mkdtempSync(join(tmpdir(), 'scrutext-lsp-review-'));
+  const book = join(dir, 'word.txt');
+  const lines = ['A short book of a few lines, set down here.', '', 'He went out to light teh lamps of the square,',
+                 'and the mnstr in the dark said nothing.', ''];
+  const text = lines.join('\r\n') + '\r\n';
+  writeFileSync(book, text);
+  const u = pathToFileURL(book).href;
+  const words = (d) => d.filter((x) => x.code === 'query-word').map((x) => [x.range.start.line, x.message]);
+  try {
+    const c = new Client(server);
+    await c.initialize();
+    await c.open(u, text);
+    const d = await c.published(u, 1);
+    assert.deepEqual(words(d), [[2, 'Query word teh - not reporting duplicates'], [3, 'Query word mnstr - not reporting duplicates']]);
+    await judgeFine(c, u, d.find((x) => x.message.startsWith('Query word teh')));
+    assert.deepEqual(words(await c.published(u, 1)), [[3, 'Query word mnstr - not reporting duplicates']]);
+    // An earlier use, in a paragraph of its own before the others: the
+    // word's query moves to it, and stays set aside.
+    const earlier = 'Then teh lamps were lit, early on.\r\n\r\n';
+    await c.change(u, 2, [{ range: { start: { line: 2, character: 0 }, end: { line: 2, character: 0 } }, text: earlier }]);
+    assert.deepEqual(words(await c.published(u, 2)), [[5, 'Query word mnstr - not reporting duplicates']]);
+    await c.stop();
+    // Saved so, scrutext-view finds the word judged fine at its new place, by the mark Judge fine wrote.
+    const saved = lines.slice(0, 2).concat(['Then teh lamps were lit, early on.', ''], lines.slice(2));
+    writeFileSync(book, saved.join('\r\n') + '\r\n');
+    const judged = viewQueries(book).filter((q) => q.rule === 'query-word').map((q) => [q.line, q.suppressed === true]);
+    assert.deepEqual(judged, [[3, true], [6, false]]);
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+});
+
 test('a broken review file is not overwritten: Judge fine says why and sets the query aside for the session', async () => {
   const { dir, book, u } = bookFolder();
   try {

@@ -79,6 +79,7 @@ TEST(Baseline, WhatIsWrongAndWhere) {
     {"{\"runs\": [", "not JSON: "},
     {"[]", "the document: not an object"},
     {"{\"name\": 1}", "neither a SARIF log nor the JSON Lines of scrutext-view"},
+    {"{\"version\": 1, \"marks\": []}", "a review file, not a baseline"},
     {sarif_log("", "2.0.0"), "SARIF version 2.0.0 is not known: this program reads 2.1.0"},
     {sarif_log("", "2.1.0", "other"), "runs[0]: a run of other, not of scrutext"},
     {sarif_log(sarif_result("spaced-punctuation", "")),

@@ -23,7 +23,7 @@ TEST(Collect, GathersWhatTheCheckTells) {
   EXPECT_STREQ(word.rule, "query-word");
   EXPECT_EQ(word.line, 1);
   EXPECT_EQ(word.named, "teh");
-  EXPECT_EQ(word.message, "Query word teh - not reporting duplicates");
+  EXPECT_EQ(word.text, "Query word teh - not reporting duplicates");
   EXPECT_TRUE(word.remembered);
   EXPECT_EQ(word.begin, 7);
   EXPECT_EQ(word.end, 10);

@@ -39,6 +39,8 @@ TEST(ReviewFile, WhatIsWrongAndWhere) {
     std::string text, error;
   } cases[] = {
     {"", "not JSON: "},
+    {"{\"version\": \"2.1.0\", \"runs\": []}", "a SARIF log, not a review file"},
+    {"{\"file\": \"a.txt\", \"checked\": true, \"queries\": []}\n{\"file\": \"b.txt\"}", "the JSON Lines of scrutext-view, not a review file"},
     {"{\"version\": 1, \"marks\": [}", "not JSON: parse error at line 1, column 26"},
     {"[1]", "the document: not an object"},
     {"{\"marks\": []}", "the document: no member \"version\""},
@@ -83,18 +85,6 @@ TEST(ReviewFile, ReadFromItsFileOrWhyNot) {
   unit::TempFile bad("{\"version\": 9, \"marks\": []}", "review");
   EXPECT_FALSE(read_review(bad.path(), error));
   EXPECT_EQ(error, std::string(bad.path()) + ": version 9 is not known: this program reads version 1");
-}
-
-TEST(ReviewFile, MarksMatchQueriesByFingerprint) {
-  ReviewFile r = parse_review(kGood, "r.json");
-  std::vector<std::string_view> queries = {"q7uoFuVarYPV8nkC", "AAAAAAAAAAAAAAAA"};
-  std::vector<const Mark *> marks = marks_of(queries, r);
-  ASSERT_EQ(marks.size(), 2u);
-  EXPECT_EQ(marks[0], &r.marks[1]);
-  EXPECT_EQ(marks[1], nullptr);
-  std::vector<const Mark *> unmatched = unmatched_marks(queries, r);
-  ASSERT_EQ(unmatched.size(), 1u);
-  EXPECT_EQ(unmatched[0], &r.marks[0]);
 }
 
 }  // namespace
