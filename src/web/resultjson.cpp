@@ -42,8 +42,8 @@ json query_json(const review::CollectedQuery &q, bool utf8) {
   json j = {
       {"rule", q.rule},
       {"messageId", q.msg},
-      {"kind", kKinds[q.kind].key},
-      {"message", book_text(utf8, q.message)},
+      {"kind", kKinds[q.counter].key},
+      {"message", book_text(utf8, q.text)},
       {"line", q.line},
       {"column", number_or_null(q.column)},
       {"at", number_or_null(q.at)},
