@@ -3,8 +3,8 @@
 // programs, on every fixture file with five option sets (those of the
 // switches "", -o, -v, -e and -s -t): its text report, error stream and
 // status byte for byte as native scrutext's; its queries one for one with
-// native scrutext-view's JSON Lines (line, column, rule, message, the
-// line's text); and each query's byte offsets at what it names in the
+// native scrutext-view's JSON Lines (line, column, rule, message,
+// fingerprint, the line's text); and each query's byte offsets at what it names in the
 // file's own bytes.
 //
 //   module-equal.mjs SCRUTEXT SCRUTEXT_VIEW PACKAGE_DIR [FILE...]
@@ -51,7 +51,7 @@ const files = [
 ].sort();
 
 const failures = [], failed = new Set();
-let reports = 0, dataRuns = 0, queries = 0, offsets = 0;
+let reports = 0, dataRuns = 0, queries = 0, offsets = 0, fingerprints = 0;
 const fail = (file, set, what) => {
   const check = `${file} [${set.switches.join(' ')}]`;
   failed.add(check);
@@ -91,7 +91,9 @@ function compareData(file, set, bytes, result) {
   result.queries.forEach((q, k) => {
     const n = native.queries[k];
     queries++;
-    for (const key of ['line', 'column', 'rule', 'message'])
+    // The fingerprints where the module has them (a build with SHA-256).
+    if (q.fingerprint !== undefined) fingerprints++;
+    for (const key of ['line', 'column', 'rule', 'message', ...(q.fingerprint !== undefined ? ['fingerprint'] : [])])
       if (q[key] !== n[key]) fail(file, set, `query ${k + 1}: ${key} ${JSON.stringify(q[key])}, scrutext-view ${JSON.stringify(n[key])}`);
     if (q.lineBegin === null) return fail(file, set, `query ${k + 1}: no byte offsets of its line`);
     // The view's text of a query is its line's without CRs, or a
@@ -128,5 +130,5 @@ for (const file of files) {
 for (const f of failures.slice(0, 40)) console.log(f);
 console.log(`module against native: ${reports - failed.size} of ${reports} checks without a difference ` +
   `(${files.length} files, 5 option sets); ${queries} queries of ${dataRuns} checks compared with scrutext-view, ` +
-  `${offsets} byte offsets at what they name`);
+  `${fingerprints} fingerprints, ${offsets} byte offsets at what they name`);
 process.exit(failures.length === 0 ? 0 : 1);
