@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <string_view>
 
 #include "input/cp1252.h"
@@ -38,25 +39,66 @@ const char *level_name(Level l) {
   return "note";
 }
 
-json query_json(const review::CollectedQuery &q, bool utf8) {
-  json j = {
-      {"rule", q.rule},
-      {"messageId", q.msg},
-      {"kind", kKinds[q.counter].key},
-      {"message", book_text(utf8, q.text)},
-      {"line", q.line},
-      {"column", number_or_null(q.column)},
-      {"at", number_or_null(q.at)},
-      {"extent", q.extent},
-      {"text", book_text(utf8, q.named)},
-      {"remembered", q.remembered},
-      {"lineBegin", number_or_null(q.line_begin)},
-      {"lineEnd", number_or_null(q.line_end)},
-      {"begin", number_or_null(q.begin)},
-      {"end", number_or_null(q.end)},
-  };
-  if (kModuleFingerprints) j["fingerprint"] = std::string(review::as_text(q.fingerprint));
-  return j;
+// The queries, which may be many thousand, are written straight into the
+// text, nlohmann-json escaping their strings: built as its values first,
+// they took four times as long as the check.
+// Most are plain ASCII, which needs no escape.
+bool plain_ascii(std::string_view s) {
+  for (char c : s)
+    if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') return false;
+  return true;
+}
+
+void put_string(std::string &out, std::string_view s) {
+  if (!plain_ascii(s)) {
+    out += json(s).dump(-1, ' ', false, json::error_handler_t::replace);
+    return;
+  }
+  out += '"';
+  out += s;
+  out += '"';
+}
+
+void put_member(std::string &out, const char *key, int64_t v) {
+  out += ",\"";
+  out += key;
+  out += "\":";
+  if (v < 0) {
+    out += "null";
+    return;
+  }
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+  out.append(digits, end);
+}
+
+void put_query(std::string &out, const review::CollectedQuery &q, bool utf8) {
+  out += "{\"rule\":\"";
+  out += q.rule;  // an id of lower-case letters and '-'
+  out += "\",\"messageId\":";
+  out += std::to_string(q.msg);
+  out += ",\"kind\":\"";
+  out += kKinds[q.counter].key;
+  out += "\",\"message\":";
+  put_string(out, utf8 ? std::string_view(q.text) : std::string_view(book_text(false, q.text)));
+  put_member(out, "line", q.line);
+  put_member(out, "column", q.column);
+  put_member(out, "at", q.at);
+  out += ",\"extent\":";
+  out += std::to_string(q.extent);
+  out += ",\"text\":";
+  put_string(out, utf8 ? std::string_view(q.named) : std::string_view(book_text(false, q.named)));
+  out += q.remembered ? ",\"remembered\":true" : ",\"remembered\":false";
+  put_member(out, "lineBegin", q.line_begin);
+  put_member(out, "lineEnd", q.line_end);
+  put_member(out, "begin", q.begin);
+  put_member(out, "end", q.end);
+  if (kModuleFingerprints) {
+    out += ",\"fingerprint\":\"";
+    out += review::as_text(q.fingerprint);  // base64url
+    out += '"';
+  }
+  out += '}';
 }
 
 json note_json(const review::CollectedNote &n) {
@@ -106,14 +148,21 @@ std::string result_json(const review::CheckResult &r) {
   json &fields = j["fields"] = json::array();
   for (const auto &f : r.fields)
     fields.push_back({{"line", f.line}, {"name", f.name}, {"text", book_text(r.utf8, f.text)}, {"edition", f.edition}});
-  json &queries = j["queries"] = json::array();
-  for (const auto &q : r.queries) queries.push_back(query_json(q, r.utf8));
   json &duplicates = j["duplicates"] = json::array();
   for (const auto &d : r.duplicates)
     duplicates.push_back(
         {{"word", book_text(r.utf8, d.word)}, {"count", d.count}, {"message", book_text(r.utf8, d.message)}});
   j["summary"] = summary_json(r);
-  return j.dump(-1, ' ', false, json::error_handler_t::replace);
+  std::string out = j.dump(-1, ' ', false, json::error_handler_t::replace);
+  out.pop_back();  // its closing brace, after the queries
+  out.reserve(out.size() + r.queries.size() * 300);
+  out += ",\"queries\":[";
+  for (size_t k = 0; k < r.queries.size(); k++) {
+    if (k > 0) out += ',';
+    put_query(out, r.queries[k], r.utf8);
+  }
+  out += "]}";
+  return out;
 }
 
 }  // namespace scrutext::web
