@@ -1,8 +1,8 @@
 // The checker in a worker: it loads the module once and answers each
 // message { id, input, options, name } with { id, result } or
-// { id, error }. A page starts it with
-//   new Worker(new URL('scrutext/worker', import.meta.url), { type: 'module' })
-// and talks to it through WorkerChecker.
+// { id, error }. A page starts it as a module worker,
+//   new Worker('/scrutext/worker.mjs', { type: 'module' })
+// (where the page serves it), and talks to it through WorkerChecker.
 import { load } from './scrutext.mjs';
 
 async function port() {
