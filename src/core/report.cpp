@@ -84,22 +84,26 @@ void places_as_chars(const Run &r, int64_t &at, int64_t &extent) {
     at += 1;
     return;
   }
+  // The last is the character whose rendering holds the span's last place,
+  // which may be one of several places of one character (an em-dash's two).
   const int first = r.u->chars_before(static_cast<int>(at));
-  const int last = r.u->chars_before(static_cast<int>(at + extent - 1));
+  const int last = r.u->chars_before(static_cast<int>(at + extent)) - 1;
   at = first + 1;
   extent = last - first + 1;
 }
 
 // The byte offset in the source of character c of the current line (from
-// 0), or of its text's end past its last character.
-int64_t source_offset(const Run &r, int64_t c) {
+// 0), or of its text's end past its last character. The carriage returns
+// the reader took out before c count, and those at c itself too unless
+// what is asked for is such a carriage return.
+int64_t source_offset(const Run &r, int64_t c, bool cr_itself = false) {
   int64_t raw = c, place = c;
   const int k = r.utf8 && c > r.u->chars() ? r.u->chars() : static_cast<int>(c);
   if (r.utf8) raw = r.u->raw_at(k);
   int64_t at = r.line_begin + raw;
   if (holds_cr(r.ends)) {
     if (r.utf8) place = r.u->place_of(k);
-    at += crs_up_to(r.ends, place);
+    at += crs_up_to(r.ends, cr_itself ? place - 1 : place);
   }
   return at < r.line_end ? at : r.line_end;
 }
@@ -126,7 +130,11 @@ Span source_span(const Run &r, const Query &q, int64_t at, int64_t extent) {
   if (q.line == r.linecnt) {
     s.line_begin = r.line_begin;
     s.line_end = r.line_end;
-    if (at >= 1) {
+    if (q.msg == MSG_CR_WITHOUT_LF) {
+      // What it names is a carriage return taken out of the line: its own byte.
+      s.begin = source_offset(r, at - 1, true);
+      s.end = s.begin + 1;
+    } else if (at >= 1) {
       s.begin = source_offset(r, at - 1);
       s.end = source_offset(r, at - 1 + extent);
     }

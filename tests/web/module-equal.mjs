@@ -104,12 +104,9 @@ function compareData(file, set, bytes, result) {
     offsets++;
     if (q.begin < q.lineBegin || q.end > q.lineEnd || q.begin > q.end)
       fail(file, set, `query ${k + 1}: ${q.begin}..${q.end} outside its line ${q.lineBegin}..${q.lineEnd}`);
-    // What it names begins at begin. A CR inside a line is given the
-    // place after it (the offsets of the line as read, its CRs taken out):
-    // it is the byte before.
-    const cr = q.text === '\r' && bytes[q.begin - 1] === 13;
+    // What it names stands at begin, a carriage return inside a line too.
     const held = slice(bytes, q.begin, q.end, utf8);
-    if (!cr && !beginsWith(held, q.text))
+    if (!beginsWith(held, q.text))
       fail(file, set, `query ${k + 1} (${q.rule}): bytes ${q.begin}..${q.end} hold ${JSON.stringify(held)}, it names ${JSON.stringify(q.text)}`);
   });
 }

@@ -187,31 +187,40 @@ TEST(Check, HeaderFieldsAreHeard) {
 // A query gives where its line and what it names stand in the source, in
 // bytes: past a byte order mark, past the carriage returns that are no
 // part of the checker's line, in bytes of UTF-8 where columns count
-// characters.
+// characters. A carriage return inside a line is named at its own byte.
 TEST(Check, QueriesGiveByteOffsetsInTheSource) {
   struct Case {
-    const char *what;
+    const char *what, *switches, *rule, *named;
     std::string text;
-    int64_t line_begin, line_end, begin, end;  // of the query-word query on "teh"
+    int64_t line_begin, line_end, begin, end;
   } cases[] = {
-      {"CR LF", "The ship.\r\nHe lit teh lamp.\r\n", 11, 27, 18, 21},
-      {"LF alone", "one\nHe lit teh lamp.\n", 4, 20, 11, 14},
-      {"a lone CR inside", "He\rlit teh lamp.\r\n", 0, 16, 7, 10},
-      {"UTF-8 behind a mark", "\xEF\xBB\xBFHe saw \xC3\xA9t\xC3\xA9 teh end.\n", 3, 24, 16, 19},
+      {"CR LF", "", "query-word", "teh", "The ship.\r\nHe lit teh lamp.\r\n", 11, 27, 18, 21},
+      {"LF alone", "", "query-word", "teh", "one\nHe lit teh lamp.\n", 4, 20, 11, 14},
+      {"a lone CR inside", "", "query-word", "teh", "He\rlit teh lamp.\r\n", 0, 16, 7, 10},
+      {"UTF-8 behind a mark", "", "query-word", "teh", "\xEF\xBB\xBFHe saw \xC3\xA9t\xC3\xA9 teh end.\n", 3, 24, 16, 19},
+      {"the lone CR itself", "", "cr-without-lf", "\r", "He\rlit a lamp.\r\n", 0, 14, 2, 3},
+      {"a lone CR after another", "", "cr-without-lf", "\r", "A\rB\rlit a lamp.\r\n", 0, 15, 3, 4},
+      {"a spaced em-dash of UTF-8", "", "spaced-em-dash", "\xE2\x80\x94",
+       "One\xE2\x80\x94two.\r\nOne\xE2\x80\x94two.\r\nOne\xE2\x80\x94two.\r\nHe said \xE2\x80\x94 no.\r\n", 36, 51, 44, 47},
+      {"a spaced em-dash of two hyphens", "", "spaced-em-dash", "--", "One--two.\r\nOne--two.\r\nHe said -- no.\r\n", 22,
+       36, 30, 32},
   };
   for (const Case &c : cases) {
     struct Offsets : Listener {
-      std::vector<QueryEvent> words;
+      const Case *c = nullptr;
+      std::vector<QueryEvent> hits;
       void query(const QueryEvent &e) override {
-        if (std::string(e.rule) == "query-word" && e.named == "teh") words.push_back(e);
+        if (std::string(e.rule) == c->rule && e.named == c->named) hits.push_back(e);
       }
     } o;
-    check(Source::memory("book.txt", c.text), checkrun::options_for(""), o);
-    ASSERT_EQ(o.words.size(), 1u) << c.what;
-    EXPECT_EQ(o.words[0].line_begin, c.line_begin) << c.what;
-    EXPECT_EQ(o.words[0].line_end, c.line_end) << c.what;
-    EXPECT_EQ(o.words[0].begin, c.begin) << c.what;
-    EXPECT_EQ(o.words[0].end, c.end) << c.what;
+    o.c = &c;
+    check(Source::memory("book.txt", c.text), checkrun::options_for(c.switches), o);
+    ASSERT_GE(o.hits.size(), 1u) << c.what;
+    const QueryEvent &e = o.hits.back();
+    EXPECT_EQ(e.line_begin, c.line_begin) << c.what;
+    EXPECT_EQ(e.line_end, c.line_end) << c.what;
+    EXPECT_EQ(e.begin, c.begin) << c.what;
+    EXPECT_EQ(e.end, c.end) << c.what;
   }
 }
 
