@@ -17,22 +17,19 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from tally import Tally, run_in  # noqa: E402
+
 if shutil.which("cmark-gfm") is None:
     print("skipped: no cmark-gfm")
     sys.exit(77)
 view = os.path.abspath(sys.argv[1])
 keep = os.path.abspath(sys.argv[2]) if len(sys.argv) > 2 else None
 work = tempfile.mkdtemp(prefix="scrutext-markdown-")
-passed = failed = 0
 
 
-def ok(condition, what):
-    global passed, failed
-    if condition:
-        passed += 1
-    else:
-        failed += 1
-        print("FAIL: " + what)
+tally = Tally()
+ok = tally.ok
 
 
 class Blocks(html.parser.HTMLParser):
@@ -129,5 +126,4 @@ ok(b.items == ["plain.txt:1 — Query word teh - not reporting duplicates"], f"o
 ok("2 more left out of the list." in b.paragraphs, f"and a line for the rest of the list: {b.paragraphs}")
 
 shutil.rmtree(work)
-print(f"{passed} passed, {failed} failed")
-sys.exit(1 if failed else 0)
+tally.close()

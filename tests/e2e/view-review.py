@@ -14,30 +14,25 @@ import json
 import os
 import re
 import shutil
-import subprocess
 import sys
 import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from tally import Tally, run_in  # noqa: E402
 
 view = os.path.abspath(sys.argv[1])
 books = os.path.abspath(sys.argv[2])
 keep = os.path.abspath(sys.argv[3]) if len(sys.argv) > 3 else None
 work = tempfile.mkdtemp(prefix="scrutext-review-")
-passed = failed = 0
 
 
-def ok(condition, what):
-    global passed, failed
-    if condition:
-        passed += 1
-    else:
-        failed += 1
-        print("FAIL: " + what)
+tally = Tally()
+ok = tally.ok
 
 
 def run(*args):
     """The viewer run in the work folder: (status, standard output, error stream)."""
-    p = subprocess.run([view, *args], cwd=work, capture_output=True)
-    return p.returncode, p.stdout.decode(), p.stderr.decode()
+    return run_in(work, view, *args)
 
 
 def kept(name, text):
@@ -289,5 +284,4 @@ for args in (("--format", "sarif", "--output", "out.sarif"), ("--output", "out.h
        f"a bad review file: nothing written ({err!r})")
 
 shutil.rmtree(work)
-print(f"{passed} passed, {failed} failed")
-sys.exit(1 if failed else 0)
+tally.close()

@@ -20,32 +20,26 @@ import json
 import os
 import re
 import shutil
-import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from fingerprint import fingerprint  # noqa: E402
+from tally import Tally, run_in  # noqa: E402
 
 view = os.path.abspath(sys.argv[1])
 keep = os.path.abspath(sys.argv[2]) if len(sys.argv) > 2 else None
 work = tempfile.mkdtemp(prefix="scrutext-word-")
-passed = failed = 0
 NOTE = "the dialect's own spelling"
 
 
-def ok(condition, what):
-    global passed, failed
-    if condition:
-        passed += 1
-    else:
-        failed += 1
-        print("FAIL: " + what)
+tally = Tally()
+ok = tally.ok
 
 
 def run(*args):
-    p = subprocess.run([view, *args], cwd=work, capture_output=True)
-    return p.returncode, p.stdout.decode(), p.stderr.decode()
+    """The viewer run in the work folder: (status, standard output, error stream)."""
+    return run_in(work, view, *args)
 
 
 def kept(name, text):
@@ -140,5 +134,4 @@ def one_book(word, encoding):
 one_book("b\u00e7d", "utf-8")
 one_book("b\u00e7d", "cp1252")
 shutil.rmtree(work)
-print(f"{passed} passed, {failed} failed")
-sys.exit(1 if failed else 0)
+tally.close()
