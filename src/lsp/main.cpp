@@ -27,6 +27,9 @@ const char kUsage[] =
     "starts it and speaks the Language Server Protocol over its standard input\n"
     "and output. See scrutext-lsp(1).\n";
 
+// A message of more than this many bytes is given back to the system once handled.
+constexpr size_t kLargeBody = 1 << 20;
+
 size_t read_stdin(char *buf, size_t n) {
   for (;;) {
     ssize_t got = ::read(0, buf, n);
@@ -61,7 +64,10 @@ int main(int argc, char **argv) {
   for (;;) {
     scrutext::lsp::Frame frame = reader.next();
     bool end = frame.end;
+    bool large = frame.body.size() > kLargeBody;
     int status = server.handle(std::move(frame));
+    // A parsed message is many small blocks, which malloc keeps once freed.
+    if (large) malloc_trim(0);
     if (status >= 0) return status;
     if (end) return server.end_status();
   }

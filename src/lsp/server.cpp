@@ -1,10 +1,8 @@
 #include "lsp/server.h"
 
-#include "lsp/params.h"
+#include <variant>
 
-#ifndef SCRUTEXT_VERSION
-#define SCRUTEXT_VERSION "0"
-#endif
+#include "lsp/nesting.h"
 
 namespace scrutext::lsp {
 
@@ -13,11 +11,27 @@ namespace {
 constexpr int kLogError = 1;
 constexpr int kLogWarning = 2;
 
-bool has(const json &object, const char *a, const char *b) {
-  return object.is_object() && object.contains(a) && object[a].is_object() && object[a].contains(b);
-}
-
 }  // namespace
+
+// One row for each method the server takes; any other request is answered
+// MethodNotFound, any other notification (initialized, didSave: the text
+// is known already) needs nothing.
+const Server::Route Server::kRoutes[] = {
+    {"initialize", true, [](Server &s, const json &id, json &p) { s.initialize(id, read_initialize(p)); }},
+    {"shutdown", true, [](Server &s, const json &id, json &) { s.shutdown(id); }},
+    {"textDocument/diagnostic", true, [](Server &s, const json &id, json &p) { s.pull(id, read_pull(p)); }},
+    {"textDocument/codeAction", true,
+     [](Server &s, const json &id, json &p) { s.code_actions(id, read_code_action(p)); }},
+    {"workspace/executeCommand", true,
+     [](Server &s, const json &id, json &p) { s.execute(id, read_judge_fine(p, kJudgeFine)); }},
+    {"textDocument/didOpen", false, [](Server &s, const json &, json &p) { s.did_open(read_did_open(p)); }},
+    {"textDocument/didChange", false, [](Server &s, const json &, json &p) { s.did_change(read_did_change(p)); }},
+    {"textDocument/didClose", false, [](Server &s, const json &, json &p) { s.did_close(document_uri(p)); }},
+    {"workspace/didChangeConfiguration", false,
+     [](Server &s, const json &, json &p) { s.did_change_configuration(read_configuration(p)); }},
+    {"$/cancelRequest", false, [](Server &s, const json &, json &p) { s.cancel(read_cancel(p)); }},
+    {"$/setTrace", false, [](Server &s, const json &, json &p) { s.set_trace(read_trace(p)); }},
+};
 
 Server::Server(Transport &out, Checker::CheckFn check, std::unique_ptr<Judgments> judgments)
     : out_(out),
@@ -26,14 +40,22 @@ Server::Server(Transport &out, Checker::CheckFn check, std::unique_ptr<Judgments
 
 int Server::handle(Frame frame) {
   if (!frame.error.empty())
-    out_.send(reply_error(nullptr, frame.too_large ? kInvalidRequest : kParseError, "scrutext-lsp: " + frame.error));
+    post_now(Failure{nullptr, frame.too_large ? kInvalidRequest : kParseError, "scrutext-lsp: " + frame.error});
   if (!frame.has_body) return -1;
+  // A parse would build every level of a deep message before any check
+  // could see it; the depth is counted first.
+  if (nesting_depth(frame.body, kMaxNesting) > kMaxNesting) {
+    post_now(Failure{nullptr, kInvalidRequest,
+                     "scrutext-lsp: the message nests arrays and objects over " + std::to_string(kMaxNesting) +
+                         " deep: it is not read"});
+    return -1;
+  }
   json message;
   try {
     message = json::parse(frame.body);
     frame.body = std::string();  // a book's text need not be held twice
   } catch (const json::exception &e) {
-    out_.send(reply_error(nullptr, kParseError, std::string("scrutext-lsp: the message is no JSON: ") + e.what()));
+    post_now(Failure{nullptr, kParseError, std::string("scrutext-lsp: the message is no JSON: ") + e.what()});
     return -1;
   }
   return handle_message(message);
@@ -42,100 +64,133 @@ int Server::handle(Frame frame) {
 int Server::handle_message(json &message) {
   Incoming in = classify(message);
   if (in.kind == Incoming::invalid) {
-    out_.send(reply_error(in.id, kInvalidRequest, "scrutext-lsp: " + in.error));
+    post_now(Failure{in.id, kInvalidRequest, "scrutext-lsp: " + in.error});
     return -1;
   }
   if (in.kind == Incoming::response) return -1;  // to a refresh, which needs no answer
-  std::lock_guard lock(mutex_);
+  int status;
+  {
+    std::lock_guard lock(mutex_);
+    status = dispatch(in);
+  }
+  flush();
+  return status;
+}
+
+int Server::dispatch(Incoming &in) {
   if (in.method == "exit") return state_ == State::shut_down ? 0 : 1;
-  if (in.kind == Incoming::request)
-    request(in);
+  const Route *route = nullptr;
+  for (const Route &r : kRoutes)
+    if (in.method == r.method && r.request == (in.kind == Incoming::request)) route = &r;
+  if (in.kind == Incoming::notification) {
+    // Before initialize and after shutdown only exit counts.
+    if (route && state_ == State::running) call(*route, in);
+    return -1;
+  }
+  if (state_ == State::fresh && in.method != "initialize")
+    post(Failure{in.id, kServerNotInitialized, "the server has not been initialized"});
+  else if (state_ == State::shut_down)
+    post(Failure{in.id, kInvalidRequest, "the server has been shut down"});
+  else if (in.method == "initialize" && state_ != State::fresh)
+    post(Failure{in.id, kInvalidRequest, "the server is initialized already"});
+  else if (!route)
+    post(Failure{in.id, kMethodNotFound, "no method " + in.method});
   else
-    notify(in);
+    call(*route, in);
   return -1;
 }
 
-void Server::request(Incoming &in) {
-  if (state_ == State::fresh && in.method != "initialize") {
-    out_.send(reply_error(in.id, kServerNotInitialized, "the server has not been initialized"));
-    return;
-  }
-  if (state_ == State::shut_down) {
-    out_.send(reply_error(in.id, kInvalidRequest, "the server has been shut down"));
-    return;
-  }
+// A request's faults are its error reply; a notification's are logged.
+void Server::call(const Route &route, Incoming &in) {
   try {
-    if (in.method == "initialize" && state_ != State::fresh) {
-      out_.send(reply_error(in.id, kInvalidRequest, "the server is initialized already"));
-    } else if (in.method == "initialize") {
-      out_.send(reply(in.id, initialize(in.params)));
-    } else if (in.method == "shutdown") {
-      state_ = State::shut_down;
-      out_.send(reply(in.id, nullptr));
-    } else if (in.method == "textDocument/diagnostic") {
-      pull(in.id, in.params);
-    } else if (in.method == "textDocument/codeAction") {
-      out_.send(reply(in.id, code_actions(in.params)));
-    } else if (in.method == "workspace/executeCommand") {
-      out_.send(reply(in.id, execute(in.params)));
-    } else {
-      out_.send(reply_error(in.id, kMethodNotFound, "no method " + in.method));
-    }
+    route.handle(*this, in.id, in.params);
   } catch (const BadParams &e) {
-    out_.send(reply_error(in.id, kInvalidParams, in.method + ": " + e.what()));
+    if (route.request)
+      post(Failure{in.id, kInvalidParams, in.method + ": " + e.what()});
+    else
+      log(kLogError, in.method + ": " + e.what());
   } catch (const std::exception &e) {
-    out_.send(reply_error(in.id, kInternalError, in.method + ": " + e.what()));
+    if (route.request)
+      post(Failure{in.id, kInternalError, in.method + ": " + e.what()});
+    else
+      log(kLogError, in.method + ": " + e.what());
   }
 }
 
-void Server::notify(Incoming &in) {
-  if (state_ != State::running) return;  // before initialize and after shutdown only exit counts
-  try {
-    if (in.method == "textDocument/didOpen") {
-      did_open(in.params);
-    } else if (in.method == "textDocument/didChange") {
-      did_change(in.params);
-    } else if (in.method == "textDocument/didClose") {
-      did_close(in.params);
-    } else if (in.method == "workspace/didChangeConfiguration") {
-      did_change_configuration(in.params);
-    } else if (in.method == "$/cancelRequest") {
-      cancel(in.params);
-    } else if (in.method == "$/setTrace") {
-      std::string value = string_at(in.params, "value");
-      if (value != "off" && value != "messages" && value != "verbose") throw BadParams("no trace value " + value);
-      trace_ = value;
-    }
-    // initialized, didSave (the text is known already) and others need nothing.
-  } catch (const std::exception &e) {
-    log(kLogError, in.method + ": " + e.what());
-  }
-}
-
-json Server::initialize(const json &params) {
-  if (!params.is_object()) throw BadParams("initialize needs its params");
-  json caps = params.value("capabilities", json::object());
-  encoding_ = negotiate(caps);
-  push_ = !has(caps, "textDocument", "diagnostic");
-  refreshes_ = has(caps, "workspace", "diagnostics") && caps["workspace"]["diagnostics"].value("refreshSupport", false);
-  if (params.contains("trace") && params["trace"].is_string()) trace_ = params["trace"].get<std::string>();
+void Server::initialize(const json &id, InitializeParams params) {
+  encoding_ = params.encoding;
+  push_ = !params.pulls;
+  refreshes_ = params.refreshes;
+  if (params.trace) trace_ = *params.trace;
   state_ = State::running;
-  json given = params.value("initializationOptions", json::object());
-  if (const json *options = section(given))
-    for (const auto &problem : settings_.update(*options)) log(kLogWarning, problem);
-  return {
-    {"capabilities",
-     {{"positionEncoding", name(encoding_)},
-      {"textDocumentSync", {{"openClose", true}, {"change", 2}, {"save", {{"includeText", false}}}}},
-      {"diagnosticProvider", {{"identifier", "scrutext"}, {"interFileDependencies", false}, {"workspaceDiagnostics", false}}},
-      {"codeActionProvider", {{"codeActionKinds", {"quickfix"}}}},
-      {"executeCommandProvider", {{"commands", {kJudgeFine}}}}}},
-    {"serverInfo", {{"name", "scrutext-lsp"}, {"version", SCRUTEXT_VERSION}}},
-  };
+  if (params.options)
+    for (const auto &problem : settings_.update(*params.options)) log(kLogWarning, problem);
+  post(Initialized{id, encoding_});
 }
 
-void Server::log(int type, const std::string &message) {
-  out_.send(notification("window/logMessage", {{"type", type}, {"message", "scrutext-lsp: " + message}}));
+void Server::shutdown(const json &id) {
+  state_ = State::shut_down;
+  post(Done{id});
+}
+
+void Server::set_trace(std::string value) { trace_ = std::move(value); }
+
+void Server::log(int type, const std::string &message) { post(Note{type, message}); }
+
+void Server::post_now(Outgoing message) {
+  {
+    std::lock_guard lock(mutex_);
+    post(std::move(message));
+  }
+  flush();
+}
+
+void Server::flush() {
+  std::unique_lock lock(mutex_);
+  if (sending_) return;
+  sending_ = true;
+  while (!outbox_.empty()) {
+    std::vector<Outgoing> batch;
+    batch.swap(outbox_);
+    lock.unlock();
+    for (const Outgoing &message : batch) send(message);
+    lock.lock();
+  }
+  sending_ = false;
+}
+
+void Server::send(const Outgoing &message) {
+  if (auto *m = std::get_if<Initialized>(&message)) out_.send_text(initialized_text(*m));
+  if (auto *m = std::get_if<Done>(&message)) out_.send_text(done_text(*m));
+  if (auto *m = std::get_if<Failure>(&message)) out_.send_text(failure_text(*m));
+  if (auto *m = std::get_if<Note>(&message)) out_.send_text(note_text(*m));
+  if (auto *m = std::get_if<Trace>(&message)) out_.send_text(trace_text(*m));
+  if (auto *m = std::get_if<Refresh>(&message)) out_.send_text(refresh_text(*m));
+  if (auto *m = std::get_if<Publish>(&message)) send_publish(*m);
+  if (auto *m = std::get_if<Report>(&message)) send_report(*m);
+  if (auto *m = std::get_if<Actions>(&message)) send_actions(*m);
+  if (auto *m = std::get_if<Judge>(&message)) send_judge(*m);
+}
+
+void Server::reload_judgments(const std::string &uri) {
+  std::string problem = judgments_->reload(uri);
+  if (!problem.empty()) out_.send_text(note_text({kLogWarning, problem}));
+}
+
+std::vector<const Diagnostic *> Server::visible(const std::string &uri, const Diagnostics &all) {
+  std::vector<const Diagnostic *> out;
+  if (!all) return out;
+  reload_judgments(uri);
+  out.reserve(all->size());
+  for (const Diagnostic &d : *all)
+    if (!d.judgeable || !judgments_->judged_fine(uri, d.key)) out.push_back(&d);
+  return out;
+}
+
+void Server::send_publish(const Publish &m) { out_.send_text(publish_text(m, visible(m.uri, m.diagnostics))); }
+
+void Server::send_report(const Report &m) {
+  out_.send_text(report_text(m, m.unchanged ? std::vector<const Diagnostic *>() : visible(m.uri, m.diagnostics)));
 }
 
 }  // namespace scrutext::lsp

@@ -2,6 +2,13 @@
 // diagnostics, the settings and the code actions, driven by one message at
 // a time from the thread that reads them, with the checks on a thread of
 // their own (lsp/checker.h).
+//
+// Each method has one handler, found in a table (server.cpp), which takes
+// the method's typed parameters (lsp/params.h). Handlers run under the
+// state's lock and only change the state and queue what is to be sent
+// (lsp/outgoing.h); the review files are read and written, and the
+// messages made and written, after the lock is let go, by one thread at a
+// time and in the order they were queued.
 #pragma once
 
 #include <cstdint>
@@ -15,13 +22,13 @@
 #include "lsp/document.h"
 #include "lsp/framing.h"
 #include "lsp/judgment.h"
+#include "lsp/outgoing.h"
+#include "lsp/params.h"
 #include "lsp/rpc.h"
 #include "lsp/settings.h"
 #include "lsp/transport.h"
 
 namespace scrutext::lsp {
-
-inline constexpr char kJudgeFine[] = "scrutext.judgeFine";
 
 class Server {
  public:
@@ -38,43 +45,67 @@ class Server {
  private:
   enum class State { fresh, running, shut_down };
 
+  // A method the server takes: a request, answered, or a notification.
+  // handle reads the params into the handler's own and calls it.
+  struct Route {
+    const char *method;
+    bool request;
+    void (*handle)(Server &server, const json &id, json &params);
+  };
+  static const Route kRoutes[];
+
   // What the server keeps of an open document.
   struct Open {
     Document doc;
     bool checked = false;  // diagnostics are of the document's version and the settings
-    std::vector<Diagnostic> diagnostics;
+    Diagnostics diagnostics;
     uint64_t result_id = 0;
     std::vector<json> pulls;  // ids of textDocument/diagnostic requests that wait for them
   };
 
   int handle_message(json &message);
-  void request(Incoming &in);
-  void notify(Incoming &in);
-  json initialize(const json &params);
-  void log(int type, const std::string &message);
+  // The lifecycle's rules, then the route of the method; under the lock.
+  int dispatch(Incoming &in);
+  void call(const Route &route, Incoming &in);
 
-  // Documents (documents.cpp).
-  void did_open(json &params);
-  void did_change(json &params);
-  void did_close(const json &params);
-  void did_change_configuration(const json &params);
+  // The handlers, under the lock (server.cpp, documents.cpp, actions.cpp).
+  void initialize(const json &id, InitializeParams params);
+  void shutdown(const json &id);
+  void did_open(DidOpenParams params);
+  void did_change(DidChangeParams params);
+  void did_close(const std::string &uri);
+  void did_change_configuration(const std::optional<json> &options);
+  void pull(const json &id, const PullParams &params);
+  void cancel(const json &id);
+  void set_trace(std::string value);
+  void code_actions(const json &id, CodeActionParams params);
+  void execute(const json &id, JudgeFineParams params);
+
+  // The checks' side (documents.cpp).
   void submit(const std::string &uri, const Open &open);
   void checked(Checked done);
-  // The judgments of uri looked at again, and what is wrong with them told.
-  void reload_judgments(const std::string &uri);
-  // The diagnostics not judged fine, as a JSON array's text.
-  std::string visible(const std::string &uri, const Open &open);
-  void publish(const std::string &uri, const Open &open);
-  // Answers a pull: unchanged since previous, or all the diagnostics.
-  void answer(const json &id, const std::string &uri, const Open &open, const json &previous);
-  // Answers at once, or once the check of the latest version is done.
-  void pull(const json &id, const json &params);
-  void cancel(const json &params);
+  void answer(const json &id, const std::string &uri, const Open &open, const std::optional<std::string> &previous);
   void refresh();
+  void log(int type, const std::string &message);
 
-  // Code actions (actions.cpp).
-  json code_actions(const json &params);
-  json execute(const json &params);
+  // Queues a message; under the lock.
+  void post(Outgoing message) { outbox_.push_back(std::move(message)); }
+  // Queues a message and sends it; the lock free.
+  void post_now(Outgoing message);
+  // Sends what is queued, unless another thread is sending, which sends it
+  // then; the lock free.
+  void flush();
+
+  // Sending, the lock free, one thread at a time (server.cpp, actions.cpp).
+  void send(const Outgoing &message);
+  void send_publish(const Publish &m);
+  void send_report(const Report &m);
+  void send_actions(const Actions &m);
+  void send_judge(const Judge &m);
+  // The diagnostics not judged fine, with the review file of uri read
+  // again where it has changed.
+  std::vector<const Diagnostic *> visible(const std::string &uri, const Diagnostics &all);
+  void reload_judgments(const std::string &uri);
 
   Transport &out_;
   std::mutex mutex_;  // the state below, which the checks' thread reads and writes too
@@ -87,6 +118,9 @@ class Server {
   bool refreshes_ = false; // the client takes workspace/diagnostic/refresh
   std::string trace_ = "off";
   std::map<std::string, Open> open_;
+  std::vector<Outgoing> outbox_;
+  bool sending_ = false;  // a thread is sending what is queued
+  // Read and written only by the thread that sends.
   std::unique_ptr<Judgments> judgments_;
   Checker checker_;  // last, so that its thread ends before the state goes
 };

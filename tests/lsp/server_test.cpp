@@ -7,7 +7,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <future>
 
+#include "lsp/nesting.h"
 #include "review/fingerprint.h"
 
 namespace scrutext::lsp {
@@ -15,9 +17,42 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// A point where a thread waits, while it is closed, until let go: it stands
+// for a client that does not read, or a review file slow to read.
+class Gate {
+ public:
+  void close() {
+    std::lock_guard lock(m_);
+    closed_ = true;
+  }
+  // Whether a thread came to wait at the gate.
+  bool wait_until_held() {
+    std::unique_lock lock(m_);
+    return cv_.wait_for(lock, 10s, [&] { return held_; });
+  }
+  void let_go() {
+    std::lock_guard lock(m_);
+    closed_ = false;
+    cv_.notify_all();
+  }
+  void pass() {
+    std::unique_lock lock(m_);
+    if (!closed_) return;
+    held_ = true;
+    cv_.notify_all();
+    cv_.wait(lock, [&] { return !closed_; });
+  }
+
+ private:
+  std::mutex m_;
+  std::condition_variable cv_;
+  bool closed_ = false, held_ = false;
+};
+
 class Capture : public Transport {
  public:
   void send_text(std::string body) override {
+    if (body.find("publishDiagnostics") != std::string::npos) publishing.pass();
     std::lock_guard lock(m_);
     sent_.push_back(json::parse(body));
     cv_.notify_all();
@@ -46,10 +81,25 @@ class Capture : public Transport {
     });
   }
 
+  Gate publishing;  // where a publishDiagnostics is written
+
  private:
   std::mutex m_;
   std::condition_variable cv_;
   std::vector<json> sent_;
+};
+
+// Judgments of the session whose review file is read at a gate.
+class GatedJudgments : public SessionJudgments {
+ public:
+  explicit GatedJudgments(Gate &gate) : gate_(gate) {}
+  std::string reload(const std::string &) override {
+    gate_.pass();
+    return {};
+  }
+
+ private:
+  Gate &gate_;
 };
 
 CheckResult teh_check(std::string_view text, const Settings &settings, const StopToken &) {
@@ -70,8 +120,11 @@ CheckResult teh_check(std::string_view text, const Settings &settings, const Sto
 }
 
 struct Session {
+  explicit Session(std::unique_ptr<Judgments> judgments = std::make_unique<SessionJudgments>())
+      : server(out, teh_check, std::move(judgments)) {}
+
   Capture out;
-  Server server{out, teh_check};
+  Server server;
   int next_id = 1;
 
   int send(json message) { return server.handle({false, true, message.dump(), "", false}); }
@@ -151,6 +204,58 @@ TEST(Server, BadNotificationsAreLoggedAndIgnored) {
   EXPECT_EQ(s.request("textDocument/codeAction", {{"textDocument", {{"uri", "u"}}}})["error"]["code"], kInvalidParams);
   EXPECT_EQ(s.server.handle({false, true, "{\"jsonrpc\":", "", false}), -1);
   EXPECT_EQ(s.out.reply_to(nullptr)["error"]["code"], kParseError);
+}
+
+// A message is parsed only where it nests no deeper than the limit: a
+// request whose params reach it is answered, one level more is refused
+// unread, as InvalidRequest, and the server goes on.
+TEST(Server, AMessageNestedPastTheLimitIsRefusedUnparsed) {
+  Session s;
+  s.start();
+  auto nested = [](size_t depth) {  // the request's object and params, then arrays to depth
+    return R"({"jsonrpc":"2.0","id":"deep","method":"no/such","params":{"a":)" + std::string(depth - 2, '[') +
+           std::string(depth - 2, ']') + "}}";
+  };
+  s.server.handle({false, true, nested(kMaxNesting), "", false});
+  EXPECT_EQ(s.out.reply_to("deep")["error"]["code"], kMethodNotFound);
+  s.server.handle({false, true, nested(kMaxNesting + 1), "", false});
+  json refused = s.out.reply_to(nullptr);
+  EXPECT_EQ(refused["error"]["code"], kInvalidRequest);
+  EXPECT_NE(refused["error"]["message"].get<std::string>().find("over 64 deep"), std::string::npos);
+  EXPECT_TRUE(s.out.take([](const json &m) { return m.contains("id") && m["id"] == "deep"; }, 100ms).is_null());
+  EXPECT_TRUE(s.request("shutdown", nullptr)["result"].is_null());
+}
+
+// While the checks' thread waits to write a document's diagnostics, for
+// the pipe or for the review file that says which are judged fine, the
+// thread that reads the client's messages goes on: it takes a change and
+// a request, whose diagnostics and answer follow once the wait is over.
+void expect_the_reader_goes_on(Session &s, Gate &gate) {
+  s.start();
+  gate.close();
+  s.open("teh\n");
+  ASSERT_TRUE(gate.wait_until_held());
+  auto handled = std::async(std::launch::async, [&] {
+    s.change(2, {{{"text", "teh teh\n"}}});
+    return s.send({{"jsonrpc", "2.0"}, {"id", "later"}, {"method", "no/such"}});
+  });
+  bool went_on = handled.wait_for(5s) == std::future_status::ready;
+  gate.let_go();
+  EXPECT_TRUE(went_on);
+  EXPECT_EQ(s.out.published(1)["params"]["diagnostics"].size(), 1u);
+  EXPECT_EQ(s.out.published(2)["params"]["diagnostics"].size(), 2u);
+  EXPECT_EQ(s.out.reply_to("later")["error"]["code"], kMethodNotFound);
+}
+
+TEST(Server, TakesMessagesWhileDiagnosticsWaitForThePipe) {
+  Session s;
+  expect_the_reader_goes_on(s, s.out.publishing);
+}
+
+TEST(Server, TakesMessagesWhileDiagnosticsWaitForTheReviewFile) {
+  Gate review_file;
+  Session s(std::make_unique<GatedJudgments>(review_file));
+  expect_the_reader_goes_on(s, review_file);
 }
 
 TEST(Server, PullingClientsAreAnsweredOnceTheCheckIsDoneAndGetNoPush) {

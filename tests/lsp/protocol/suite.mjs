@@ -8,7 +8,7 @@
 import test, { after } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { copyFileSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { copyFileSync, existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -319,6 +319,25 @@ test('bad input never kills the server', async () => {
   await answered();
   c.write(c.frame('{"jsonrpc": "2.0", "id": 1, '));
   assert.equal((await error('ParseError')).error.code, -32700);
+  // 20 MB of nested arrays is refused before it is parsed, which would
+  // take some forty times its size.
+  const depth = 10 * 1000 * 1000;
+  c.write(c.frame('['.repeat(depth) + ']'.repeat(depth)));
+  const deep = await error('the error of a message nested too deep');
+  assert.equal(deep.error.code, -32600);
+  assert.match(deep.error.message, /over 64 deep/);
+  await answered();
+  const status = `/proc/${c.proc.pid}/status`;
+  const memory = (key) => Number(new RegExp(`${key}:\\s+(\\d+) kB`).exec(readFileSync(status, 'utf8'))[1]) * 1024;
+  if (existsSync(status) && !process.env.SCRUTEXT_SANITIZED) {
+    assert.ok(memory('VmHWM') < 3 * 20e6 + 24e6, `the server's peak memory, ${memory('VmHWM')} bytes`);
+    // 20 MB of empty arrays side by side is parsed, at some twenty times
+    // its size; the memory goes back once it is answered.
+    c.write(c.frame('[' + '[],'.repeat(7e6) + '[]]'));
+    assert.equal((await c.next((m) => m.error?.code === -32600, 'the error of an array')).id, null);
+    await answered();
+    assert.ok(memory('VmRSS') < 3 * 20e6 + 24e6, `the server's memory after, ${memory('VmRSS')} bytes`);
+  }
   for (const bad of ['[1, 2]', '{"id": 5, "method": "x"}', '{"jsonrpc": "2.0", "id": 6, "method": 7}']) {
     c.write(c.frame(bad));
     const m = await c.next((x) => x.error?.code === -32600, `InvalidRequest for ${bad}`);
