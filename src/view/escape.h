@@ -50,7 +50,4 @@ inline void append_html_utf8(std::string &out, std::string_view s) { append_html
 // pairs, bytes that are no valid UTF-8 as U+FFFD.
 void append_json_string_utf8(std::string &out, const char *s, size_t n);
 
-// Appends character c as UTF-8.
-void append_utf8(std::string &out, uint32_t c);
-
 }  // namespace scrutext::view

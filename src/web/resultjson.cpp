@@ -5,27 +5,13 @@
 #include <charconv>
 #include <string_view>
 
-#include "input/cp1252.h"
+#include "core/encodings.h"
 
 namespace scrutext::web {
 
 namespace {
 
 using json = nlohmann::ordered_json;
-
-// A character as UTF-8.
-void append_utf8(std::string &out, uint32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 // A number, or null where the check gives -1 for none.
 json number_or_null(int64_t v) { return v < 0 ? json(nullptr) : json(v); }
