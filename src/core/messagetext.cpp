@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/digits.h"
 #include "core/messages.h"
 
 namespace scrutext {
@@ -20,14 +21,8 @@ void put(char *dst, size_t cap, size_t &n, const char *s, size_t len) {
 
 // The digits of v.
 size_t put_number(char *dst, size_t cap, size_t &n, int64_t v) {
-  char num[24];
-  char *p = num + sizeof num;
-  uint64_t u = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
-  do {
-    *--p = static_cast<char>('0' + u % 10);
-    u /= 10;
-  } while (u != 0);
-  if (v < 0) *--p = '-';
+  char num[kDigitsRoom];
+  const char *p = digits_before(num + sizeof num, v);
   const size_t len = static_cast<size_t>(num + sizeof num - p);
   put(dst, cap, n, p, len);
   return len;

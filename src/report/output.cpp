@@ -6,6 +6,8 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "core/digits.h"
+
 namespace scrutext {
 
 Output::Output(int fd) : fd_(fd) {}
@@ -52,14 +54,8 @@ void Output::putc(char c) {
 }
 
 void Output::putnum(int64_t v) {
-  char tmp[24];
-  char *p = tmp + sizeof tmp;
-  uint64_t u = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
-  do {
-    *--p = static_cast<char>('0' + u % 10);
-    u /= 10;
-  } while (u != 0);
-  if (v < 0) *--p = '-';
+  char tmp[kDigitsRoom];
+  const char *p = digits_before(tmp + sizeof tmp, v);
   write(p, static_cast<size_t>(tmp + sizeof tmp - p));
 }
 
